@@ -29,7 +29,7 @@ test-asan: asan
 test: test-dev test-asan
 
 bench: release
-	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 check-data: build
 	./build/dev/app/careday --check-data
