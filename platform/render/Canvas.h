@@ -1,0 +1,132 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Types.h"
+
+// The raster back end: a software canvas of straight-alpha RGBA pixels used for
+// PNG snapshots and, uploaded as a texture, for the window. SDL stays behind the
+// pimpl so nothing that includes this header needs SDL.
+//
+// Coordinates are pixels, x to the right and y down, (0, 0) the top-left corner
+// of the top-left pixel. A pixel is covered when its centre (x + 0.5, y + 0.5) is
+// inside the shape; there is no anti-aliasing. Rotations are in degrees and turn
+// counter-clockwise as seen on screen, like the world's z rotation.
+
+namespace careday {
+
+enum class DrawShape { rectangle, roundedRectangle, ellipse, polygon };
+
+struct CanvasColor {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const CanvasColor&) const = default;
+
+    // Channels 0..1; each is clamped to 0..1 first (NaN counts as 0), so a tint
+    // kept out of range draws as its nearest colour.
+    static CanvasColor fromFloats(float r, float g, float b, float a = 1.0f);
+    static CanvasColor fromRgba(const Rgba& c) { return fromFloats(c.r, c.g, c.b, c.a); }
+};
+
+// The caller's mask rule, asked per pixel centre: false leaves the pixel as it
+// is. An empty function keeps every pixel.
+using PixelKeep = std::function<bool(float px, float py)>;
+
+// Where a shape lands: the pixels of its box's corners, in the order of the
+// local box (-0.5,-0.5), (0.5,-0.5), (0.5,0.5), (-0.5,0.5), local y pointing up.
+// The box may be rotated, scaled unevenly or mirrored: any affine image of a
+// rectangle (corners[2] is taken as given only for rectangles).
+using ShapeCorners = std::array<glm::vec2, 4>;
+
+// The corners of a box of the given pixel size turned about its centre.
+ShapeCorners rotatedBoxCorners(glm::vec2 centre, glm::vec2 size, float rotationDegrees);
+
+// A placeholder shape inside its box.
+struct ShapeStyle {
+    static constexpr float kDefaultCornerFraction = 0.2f;
+
+    ShapeStyle() = default;
+    // Implicit, so fillShape(DrawShape::ellipse, corners, color) reads as it draws.
+    ShapeStyle(DrawShape shape, float cornerFraction = kDefaultCornerFraction)
+        : shape(shape), cornerFraction(cornerFraction) {}
+    static ShapeStyle polygonOf(std::vector<glm::vec2> points) {
+        ShapeStyle style(DrawShape::polygon);
+        style.points = std::move(points);
+        return style;
+    }
+
+    DrawShape shape = DrawShape::rectangle;
+    // roundedRectangle: the corner radius as a part of the box's shorter side.
+    float cornerFraction = kDefaultCornerFraction;
+    // polygon: points in the local box units above; fewer than three draw nothing.
+    std::vector<glm::vec2> points;
+};
+
+class Canvas {
+public:
+    // Throws std::invalid_argument for a side outside 1..kMaxSide.
+    static constexpr int kMaxSide = 16384;
+
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(Canvas&&) noexcept;
+    Canvas& operator=(Canvas&&) noexcept;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const;
+    int height() const;
+
+    // Sets every pixel to color as it is, without blending.
+    void clear(CanvasColor color);
+
+    // Every fill and outline blends source-over and skips non-finite points.
+    // Polygons use the nonzero rule, so either winding fills.
+    void fillPolygon(const std::vector<glm::vec2>& pointsInPixels, CanvasColor color,
+                     const PixelKeep& keep = {});
+    void fillRect(glm::vec2 centre, glm::vec2 size, float rotationDegrees, CanvasColor color,
+                  const PixelKeep& keep = {});
+    void fillEllipse(glm::vec2 centre, glm::vec2 radii, float rotationDegrees, CanvasColor color,
+                     const PixelKeep& keep = {});
+    void fillRoundedRect(glm::vec2 centre, glm::vec2 size, float radius, float rotationDegrees,
+                         CanvasColor color, const PixelKeep& keep = {});
+    void fillShape(const ShapeStyle& style, const ShapeCorners& corners, CanvasColor color,
+                   const PixelKeep& keep = {});
+
+    // A closed line of the given thickness centred on the polygon's edges; each
+    // pixel is blended once, corners included.
+    void outlinePolygon(const std::vector<glm::vec2>& pointsInPixels, float thickness,
+                        CanvasColor color, const PixelKeep& keep = {});
+    void outlineShape(const ShapeStyle& style, const ShapeCorners& corners, float thickness,
+                      CanvasColor color, const PixelKeep& keep = {});
+
+    // One line of text centred on centre, DejaVu Sans at pixelHeight (the font
+    // size in pixels), blended. False when it could not be drawn: no font found
+    // (reported once per run) or the font library failed. Empty text draws nothing.
+    bool drawLabel(const std::string& text, glm::vec2 centre, float pixelHeight, CanvasColor color,
+                   const PixelKeep& keep = {});
+    // Where drawLabel looks for its font, first found wins; the usual install
+    // places of DejaVu Sans by default.
+    void setFontPaths(std::vector<std::string> paths);
+
+    // False when the file cannot be written.
+    bool savePng(const std::string& path) const;
+
+    // Throws ScriptFault outside the canvas.
+    CanvasColor pixel(int x, int y) const;
+    // width() * height() words, row by row with no padding, each 0xAARRGGBB
+    // (SDL_PIXELFORMAT_ARGB8888), alpha not premultiplied.
+    const std::uint32_t* pixels() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace careday
