@@ -239,6 +239,13 @@ void Game::timedDestroys() {
 void Game::freeRemoved() {
     if (!anyRemoved_) return;
     anyRemoved_ = false;
+    // The lists of raw pointers go first, while every pointer is still valid.
+    scripts_.erase(std::remove_if(scripts_.begin(), scripts_.end(),
+                                  [](ObjectScript* s) { return s->removed_ || s->object().removed_; }),
+                   scripts_.end());
+    pendingAttach_.erase(std::remove_if(pendingAttach_.begin(), pendingAttach_.end(),
+                                        [](Part* p) { return p->removed_ || p->object().removed_; }),
+                         pendingAttach_.end());
     // Parts removed from objects that stay.
     for (auto& owned : objects_) {
         auto& parts = owned->parts_;
@@ -259,12 +266,6 @@ void Game::freeRemoved() {
     templateRoots_.erase(
         std::remove_if(templateRoots_.begin(), templateRoots_.end(), [](SceneObject* o) { return o->removed_; }),
         templateRoots_.end());
-    scripts_.erase(std::remove_if(scripts_.begin(), scripts_.end(),
-                                  [](ObjectScript* s) { return s->removed_ || s->object().removed_; }),
-                   scripts_.end());
-    pendingAttach_.erase(std::remove_if(pendingAttach_.begin(), pendingAttach_.end(),
-                                        [](Part* p) { return p->removed_ || p->object().removed_; }),
-                         pendingAttach_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->removed_; }),
                    objects_.end());
 }

@@ -1,0 +1,172 @@
+#include "platform/media/Picture.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/core/ScriptFault.h"
+#include "platform/data/Catalog.h"
+#include "platform/media/CatalogEntry.h"
+
+namespace careday {
+
+namespace {
+
+struct ShapeName {
+    std::string_view name;
+    PictureShape shape;
+};
+constexpr std::array<ShapeName, 4> kShapeNames{{
+    {"rectangle", PictureShape::Rectangle},
+    {"roundedRectangle", PictureShape::RoundedRectangle},
+    {"ellipse", PictureShape::Ellipse},
+    {"polygon", PictureShape::Polygon},
+}};
+
+constexpr std::size_t kMinPolygonPoints = 3;
+constexpr float kMaxCornerFraction = 0.5f;
+
+}  // namespace
+
+const std::string& Picture::name() const {
+    static const std::string none;
+    return look_ ? look_->name : none;
+}
+
+const PictureLook& Picture::look() const {
+    if (!look_) throw ScriptFault("no picture set");
+    return *look_;
+}
+
+Vec2 Picture::size() const { return look_ ? look_->size : Vec2(0.0f); }
+
+bool parsePictureLook(const std::string& name, const nlohmann::json& entry, PictureLook& out, std::string& error) {
+    EntryParseContext ctx(nullptr);
+    PictureLook look;
+    look.name = name;
+    if (!entry.is_object()) {
+        error = "expected an object {\"shape\" or \"image\", \"colour\", \"size\", ...}, found " + jsonTypeName(entry);
+        return false;
+    }
+    if (!onlyKeys(entry, {"shape", "image", "colour", "size", "label", "points", "corner"}, ctx, "")) {
+        error = ctx.firstError();
+        return false;
+    }
+    const bool hasShape = entry.contains("shape"), hasImage = entry.contains("image");
+    if (hasShape && hasImage) {
+        error = "give either \"shape\" or \"image\", not both";
+        return false;
+    }
+    if (hasShape) {
+        std::string shapeName;
+        readKey(entry, "shape", shapeName, ctx);
+        bool known = false;
+        for (const auto& row : kShapeNames)
+            if (row.name == shapeName) {
+                look.shape = row.shape;
+                known = true;
+            }
+        if (ctx.ok() && !known) ctx.error("shape", "unknown shape \"" + shapeName +
+                                                       "\" (rectangle, roundedRectangle, ellipse or polygon)");
+    }
+    if (hasImage) {
+        look.shape = PictureShape::Image;
+        readKey(entry, "image", look.imagePath, ctx);
+        if (ctx.ok() && look.imagePath.empty()) ctx.error("image", "the image path is empty");
+    }
+    readKey(entry, "colour", look.colour, ctx);
+    readKey(entry, "size", look.size, ctx);
+    readKey(entry, "label", look.label, ctx);
+    readKey(entry, "points", look.points, ctx);
+    readKey(entry, "corner", look.cornerFraction, ctx);
+    if (ctx.ok() && (look.size.x < 0.0f || look.size.y < 0.0f)) ctx.error("size", "a size cannot be negative");
+    if (ctx.ok() && look.shape == PictureShape::Polygon && look.points.size() < kMinPolygonPoints)
+        ctx.error("points", "a polygon needs at least three points");
+    if (ctx.ok() && look.shape != PictureShape::Polygon && entry.contains("points"))
+        ctx.error("points", "only a polygon has points");
+    if (ctx.ok() && (look.cornerFraction < 0.0f || look.cornerFraction > kMaxCornerFraction))
+        ctx.error("corner", "the corner is a part of the shorter side, 0 to 0.5");
+    if (!ctx.ok()) {
+        error = ctx.firstError();
+        return false;
+    }
+    out = std::move(look);
+    return true;
+}
+
+Picture PictureLibrary::find(const std::string& name, std::string* error) {
+    if (auto it = cache_.find(name); it != cache_.end()) return Picture(it->second);
+    const nlohmann::json* entry = catalogEntry(*game_, "pictures", "picture", name, error);
+    if (!entry) return {};
+    auto look = std::make_shared<PictureLook>();
+    std::string why;
+    if (!parsePictureLook(name, *entry, *look, why)) {
+        if (error) *error = "picture \"" + name + "\": " + why;
+        return {};
+    }
+    cache_[name] = look;
+    return Picture(std::move(look));
+}
+
+Picture PictureLibrary::get(const std::string& name) {
+    std::string why;
+    Picture p = find(name, &why);
+    if (!p) throw ScriptFault(why);
+    return p;
+}
+
+void FieldCodec<Picture>::load(Picture& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
+    if (j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty())) {
+        v = {};
+        return;
+    }
+    if (!j.is_string()) return ctx.error(where, "expected the name of a picture, found " + jsonTypeName(j));
+    std::string why;
+    Picture found = ctx.game().system<PictureLibrary>().find(j.get<std::string>(), &why);
+    if (!found) return ctx.error(where, why);
+    v = std::move(found);
+}
+
+// ---- shared catalog helpers -------------------------------------------------
+
+void EntryParseContext::error(const std::string& where, const std::string& message) {
+    if (first_.empty()) first_ = where.empty() ? message : "\"" + where + "\": " + message;
+}
+
+void EntryParseContext::resolveObject(const std::string& where, const std::string&,
+                                      std::function<void(Ref<SceneObject>)>) {
+    error(where, "a catalog entry cannot refer to an object");
+}
+
+void EntryParseContext::resolvePart(const std::string& where, const std::string&, const TypeInfo*,
+                                    std::function<void(Ref<Part>)>) {
+    error(where, "a catalog entry cannot refer to a part");
+}
+
+Game& EntryParseContext::game() {
+    if (!game_) throw std::logic_error("this catalog entry is read without a game");
+    return *game_;
+}
+
+const nlohmann::json* catalogEntry(Game& game, const char* kind, const char* what, const std::string& name,
+                                   std::string* error) {
+    const nlohmann::json* entry = game.system<Catalog>().entry(kind, name);
+    if (!entry && error) *error = std::string("no ") + what + " \"" + name + "\" in the catalog";
+    return entry;
+}
+
+bool onlyKeys(const nlohmann::json& entry, std::initializer_list<const char*> allowed, LoadContext& ctx,
+              const std::string& where) {
+    for (const auto& [k, _] : entry.items()) {
+        bool known = false;
+        for (const char* a : allowed) known = known || k == a;
+        if (!known) {
+            std::string list;
+            for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
+            ctx.error(where, "unknown key \"" + k + "\" (known: " + list + ")");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace careday
