@@ -394,6 +394,13 @@ std::vector<ObjectScript*> Game::activeScripts() const {
     return out;
 }
 
+const std::vector<ObjectScript*>& Game::snapshotActive() {
+    stepScratch_.clear();
+    for (auto* s : scripts_)
+        if (s->live_ && s->wasActive_) stepScratch_.push_back(s);
+    return stepScratch_;
+}
+
 std::vector<ObjectScript*> Game::liveScripts() const {
     std::vector<ObjectScript*> out;
     out.reserve(scripts_.size());
@@ -403,7 +410,7 @@ std::vector<ObjectScript*> Game::liveScripts() const {
 }
 
 void Game::addStage(Stage stage, int priority, std::function<void()> fn) {
-    stages_.push_back({stage, priority, stageOrder_++, std::move(fn)});
+    stages_.push_back({stage, priority, stageOrder_++, std::make_shared<std::function<void()>>(std::move(fn))});
     std::stable_sort(stages_.begin(), stages_.end(), [](const StageFn& a, const StageFn& b) {
         if (a.stage != b.stage) return a.stage < b.stage;
         return a.priority < b.priority;
@@ -411,10 +418,18 @@ void Game::addStage(Stage stage, int priority, std::function<void()> fn) {
 }
 
 void Game::runStage(Stage stage) {
-    // Systems may add stages while running; walk by index over a stable copy.
-    const auto snapshot = stages_;
-    for (const auto& s : snapshot)
-        if (s.stage == stage) guard(nullptr, "stage", s.fn);
+    // A stage may add stages (a system made on first use); those run from the
+    // next frame. Walk by index and find our place again if the list moved.
+    const std::uint64_t before = stageOrder_;
+    for (std::size_t i = 0; i < stages_.size(); ++i) {
+        if (stages_[i].stage != stage || stages_[i].order >= before) continue;
+        const std::uint64_t order = stages_[i].order;
+        const std::shared_ptr<std::function<void()>> fn = stages_[i].fn;
+        guard(nullptr, "stage", *fn);
+        if (stages_[i].order != order)
+            for (std::size_t j = 0; j < stages_.size(); ++j)
+                if (stages_[j].order == order) i = j;
+    }
 }
 
 void Game::reportFault(std::string_view kind, std::string_view method, std::string_view what) {
@@ -472,7 +487,7 @@ void Game::step(double dt) {
     applySceneLoad();
 
     // (2) first frames
-    for (auto* s : activeScripts()) {
+    for (auto* s : snapshotActive()) {
         if (!s->firstFramePending_ || !s->active() || !s->wasActive_) continue;
         s->firstFramePending_ = false;
         guard(s, "onFirstFrame", [&] { s->onFirstFrame(); });
@@ -489,7 +504,7 @@ void Game::step(double dt) {
             ++steps;
             time_.frameDelta = time_.physicsStep;
             time_.inPhysicsStep = true;
-            for (auto* s : activeScripts())
+            for (auto* s : snapshotActive())
                 if (s->active() && s->wasActive_) guard(s, "onPhysicsStep", [&] { s->onPhysicsStep(); });
             runStage(Stage::Physics);
             time_.inPhysicsStep = false;
@@ -503,7 +518,7 @@ void Game::step(double dt) {
     runStage(Stage::Pointer);
 
     // (5) frame hooks
-    for (auto* s : activeScripts())
+    for (auto* s : snapshotActive())
         if (s->active() && s->wasActive_) guard(s, "onFrame", [&] { s->onFrame(); });
 
     // (6) timers: waits, timed destroys, named calls, ad callbacks, queued actions

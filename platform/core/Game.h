@@ -190,7 +190,7 @@ private:
         Stage stage;
         int priority;
         std::uint64_t order;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;  // stable while it runs
     };
     struct TimedDestroy {
         Ref<SceneObject> object;
@@ -199,6 +199,8 @@ private:
 
     SceneObject& newObject(std::string name, Ref<SceneObject> parent, bool isTemplate);
     void runStage(Stage stage);
+    // The active scripts when a step begins, in a buffer kept between frames.
+    const std::vector<ObjectScript*>& snapshotActive();
     void applySceneLoad();
     void removeNow(SceneObject& object);
     void freeRemoved();
@@ -217,6 +219,7 @@ private:
     std::vector<SceneObject*> roots_;                    // top level in play
     std::vector<SceneObject*> templateRoots_;
     std::vector<ObjectScript*> scripts_;                 // creation order
+    std::vector<ObjectScript*> stepScratch_;
     std::vector<Part*> pendingAttach_;                   // made during a build
     std::vector<TimedDestroy> timedDestroys_;
     std::uint64_t nextCreation_ = 1;

@@ -113,6 +113,8 @@ void FieldCodec<std::string>::load(std::string& v, const nlohmann::json& j, Load
 
 namespace {
 
+bool fitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
+
 bool loadFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount,
                 const char* const* keys, LoadContext& ctx, const std::string& where, const char* what) {
     if (j.is_array()) {
@@ -121,11 +123,11 @@ bool loadFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::
             return false;
         }
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) {
+            if (!j[i].is_number() || !fitsFloat(j[i].get<double>())) {
                 ctx.error(where, std::string("expected ") + what + ", found " + jsonTypeName(j[i]) + " in it");
                 return false;
             }
-            out[i] = j[i].get<float>();
+            out[i] = static_cast<float>(j[i].get<double>());
         }
         return true;
     }
@@ -133,11 +135,11 @@ bool loadFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::
         for (const auto& [k, val] : j.items()) {
             std::size_t i = 0;
             while (i < maxCount && k != keys[i]) ++i;
-            if (i == maxCount || !val.is_number()) {
+            if (i == maxCount || !val.is_number() || !fitsFloat(val.get<double>())) {
                 ctx.error(where, std::string("expected ") + what + ", found key \"" + k + "\"");
                 return false;
             }
-            out[i] = val.get<float>();
+            out[i] = static_cast<float>(val.get<double>());
         }
         return true;
     }

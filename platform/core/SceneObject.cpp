@@ -148,13 +148,8 @@ Vec3 SceneObject::parentToWorld(const Vec3& p) const {
 }
 
 Vec3 SceneObject::worldToParent(const Vec3& world) const {
-    if (!parent_) return world;
     // Undo the ancestors from the top down.
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = parent_; o; o = o->parent_) chain.push_back(o);
-    Vec3 v = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) v = (*it)->unapplyLocal(v);
-    return v;
+    return parent_ ? parent_->unapplyLocal(parent_->worldToParent(world)) : world;
 }
 
 Vec3 SceneObject::localToWorld(const Vec3& local) const { return parentToWorld(applyLocal(local)); }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/data/DataJson.h"
+
 namespace careday {
 
 Catalog::Catalog(Game& game) {
@@ -28,13 +30,9 @@ void Catalog::loadDir(const std::string& dir) {
 }
 
 void Catalog::loadText(const std::string& fileName, const std::string& text) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::exception& e) {
-        errors_.push_back(fileName + ": malformed JSON: " + e.what());
-        return;
-    }
+    auto parsed = parseDataJson(fileName, text, errors_);
+    if (!parsed) return;
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
         errors_.push_back(fileName + ": expected an object of kinds (\"pictures\", \"sounds\", ...)");
         return;

@@ -1,0 +1,77 @@
+#include "platform/data/DataCheck.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/core/Game.h"
+#include "platform/data/Catalog.h"
+#include "platform/data/SceneLoader.h"
+
+namespace careday {
+
+namespace {
+constexpr const char* kConfigLogPrefix = "config: ";
+std::string plural(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+}  // namespace
+
+int checkData(const std::string& dataDir, std::ostream& out) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dataDir, ec)) {
+        out << "no data folder \"" << dataDir << "\"\n";
+        return 1;
+    }
+    GameOptions options;
+    options.dataDir = dataDir;
+    options.echoLog = false;
+    // Never the player's settings: a file in a folder nobody makes, so nothing is read or set aside.
+    options.settingsPath = (fs::temp_directory_path(ec) / "careday-check-data-unused" / "settings.json").string();
+    Game game(options);
+
+    std::size_t errors = 0;
+    std::vector<std::string> warnings;
+    std::vector<SceneReport::BoundSceneName> boundNames;
+    auto problem = [&](const std::string& line) {
+        out << line << "\n";
+        ++errors;
+    };
+    auto gather = [&](const SceneReport& r) {
+        warnings.insert(warnings.end(), r.warnings.begin(), r.warnings.end());
+        boundNames.insert(boundNames.end(), r.sceneNames.begin(), r.sceneNames.end());
+    };
+
+    for (const auto& line : game.log().lines())
+        if (line.rfind(kConfigLogPrefix, 0) == 0) problem(line);
+    for (const auto& e : game.system<Catalog>().errors()) problem("catalog/" + e);
+
+    SceneLoader loader(dataDir);
+    for (const auto& e : loader.indexErrors()) problem(e);
+    const SceneReport shared = loader.loadSharedTemplates(game);
+    for (const auto& e : shared.errors) problem(e);
+    gather(shared);
+
+    const auto scenes = loader.sceneNames();
+    for (const auto& name : scenes) {
+        const SceneReport r = loader.check(name, game);
+        if (r.ok()) {
+            out << name << ": OK\n";
+        } else {
+            out << name << ": " << plural(r.errors.size(), "error", "errors") << "\n";
+            for (const auto& e : r.errors) out << "  " << e << "\n";
+            errors += r.errors.size();
+        }
+        gather(r);
+    }
+    for (const auto& b : boundNames)
+        if (!loader.has(b.scene))
+            warnings.push_back(b.where + ": " + b.method + " names the scene \"" + b.scene +
+                               "\", which is not in the index");
+    for (const auto& w : warnings) out << "warning: " << w << "\n";
+    out << "checked " << plural(scenes.size(), "scene", "scenes") << ": " << plural(errors, "error", "errors") << ", "
+        << plural(warnings.size(), "warning", "warnings") << "\n";
+    return errors == 0 ? 0 : 1;
+}
+
+}  // namespace careday

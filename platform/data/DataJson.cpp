@@ -1,0 +1,117 @@
+#include "platform/data/DataJson.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace careday {
+
+namespace {
+
+// nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
+std::string withoutExceptionId(const std::string& what) {
+    if (!what.empty() && what.front() == '[') {
+        const auto close = what.find("] ");
+        if (close != std::string::npos) return what.substr(close + 2);
+    }
+    return what;
+}
+
+// Builds the document like the library's own reader, but sees each key as it
+// is added to its object, so a repeated key costs one map insert.
+class StrictDocument {
+public:
+    using json = nlohmann::json;
+    StrictDocument(json& root, const std::string& fileName, std::vector<std::string>& errors)
+        : root_(root), fileName_(fileName), errors_(errors) {}
+
+    bool null() { return put(nullptr), true; }
+    bool boolean(bool v) { return put(v), true; }
+    bool number_integer(json::number_integer_t v) { return put(v), true; }
+    bool number_unsigned(json::number_unsigned_t v) { return put(v), true; }
+    bool number_float(json::number_float_t v, const std::string&) { return put(v), true; }
+    bool string(std::string& v) { return put(std::move(v)), true; }
+    bool binary(json::binary_t& v) { return put(json::binary(std::move(v))), true; }
+    bool start_object(std::size_t) {
+        open_.push_back(put(json::object()));
+        return true;
+    }
+    bool key(std::string& k) {
+        auto& members = open_.back()->get_ref<json::object_t&>();
+        auto [it, fresh] = members.emplace(k, nullptr);
+        if (!fresh) errors_.push_back(fileName_ + ": the key \"" + k + "\" is given twice in one object");
+        slot_ = &it->second;
+        return true;
+    }
+    bool end_object() {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        open_.push_back(put(json::array()));
+        return true;
+    }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        throw e;
+    }
+
+private:
+    // Only the innermost open container grows, so pointers to the outer ones stay valid.
+    json* put(json v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        json& top = *open_.back();
+        if (top.is_array()) {
+            auto& items = top.get_ref<json::array_t&>();
+            items.push_back(std::move(v));
+            return &items.back();
+        }
+        *slot_ = std::move(v);
+        return slot_;
+    }
+
+    json& root_;
+    const std::string& fileName_;
+    std::vector<std::string>& errors_;
+    std::vector<json*> open_;
+    json* slot_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<nlohmann::json> parseDataJson(const std::string& fileName, const std::string& text,
+                                            std::vector<std::string>& errors) {
+    nlohmann::json doc;
+    std::vector<std::string> duplicates;
+    StrictDocument builder(doc, fileName, duplicates);
+    try {
+        nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                                  /*ignore_comments=*/true);
+    } catch (const nlohmann::json::exception& e) {
+        errors.push_back(fileName + ": malformed JSON: " + withoutExceptionId(e.what()));
+        return std::nullopt;
+    }
+    errors.insert(errors.end(), duplicates.begin(), duplicates.end());
+    return doc;
+}
+
+bool readTextFile(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream s;
+    s << in.rdbuf();
+    if (in.bad()) return false;
+    out = s.str();
+    return true;
+}
+
+}  // namespace careday

@@ -1,0 +1,713 @@
+#include "platform/data/SceneLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "platform/core/Reflection.h"
+#include "platform/data/DataJson.h"
+
+namespace careday {
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// Bound calls sit near the top of a field's value; deeper nesting is not looked into.
+constexpr int kMaxScanDepth = 16;
+constexpr const char* kScenesFolder = "scenes/";
+constexpr const char* kTemplatesFolder = "templates";
+constexpr const char* kDefaultTag = "Untagged";
+
+// ---- what a file describes, before anything is built ---------------------
+
+struct Attachment {
+    const TypeInfo* kind = nullptr;
+    std::unique_ptr<Part> owned;  // until the object takes it
+    Part* part = nullptr;         // stays valid once the object owns it
+};
+
+struct Node {
+    std::string name;
+    std::string path;  // for messages: names from the top, "Root/Child"
+    std::string tag = kDefaultTag;
+    bool shown = true;
+    Vec3 position{0.0f};
+    Vec3 rotation{0.0f};
+    Vec3 scale{1.0f};
+    std::vector<Attachment> parts;  // parts, then scripts, in data order
+    std::vector<std::unique_ptr<Node>> children;
+    SceneObject* built = nullptr;
+};
+
+// The ids of one file.
+struct Scope {
+    std::string file;
+    std::map<std::string, Node*> ids;
+};
+
+// What a reference ends up naming.
+struct Target {
+    Node* node = nullptr;           // in the file(s) being read
+    SceneObject* object = nullptr;  // a shared template already built
+    Part* part = nullptr;           // when a part was asked for
+    bool found() const { return node || object; }
+};
+
+struct PendingRef {
+    std::string where;
+    std::string ref;
+    Node* self = nullptr;
+    Scope* scope = nullptr;
+    bool wantPart = false;
+    const TypeInfo* kind = nullptr;
+    std::function<void(Ref<SceneObject>)> setObject;
+    std::function<void(Ref<Part>)> setPart;
+    Target target;
+};
+
+// A bound call whose target must carry the call's script kind.
+struct PendingCall {
+    std::string where;
+    std::string ref;
+    std::string kind;
+    Node* self = nullptr;
+    Scope* scope = nullptr;
+};
+
+struct SharedRoot {
+    std::string name;
+    std::unique_ptr<Node> node;
+};
+
+struct Plan {
+    std::vector<std::unique_ptr<Scope>> scopes;
+    std::vector<std::unique_ptr<Node>> objects;
+    std::vector<std::unique_ptr<Node>> templates;
+    std::vector<SharedRoot> shared;  // only when the shared templates are read
+    std::vector<PendingRef> refs;
+    std::vector<PendingCall> calls;
+};
+
+// The shared templates of one game: built once, kept across scenes.
+class SharedTemplates : public GameSystem {
+public:
+    explicit SharedTemplates(Game&) {}
+    bool loaded = false;
+    std::string dataDir;
+    std::set<std::string> names;  // every template file, good or bad
+    std::map<std::string, Ref<SceneObject>> roots;
+    SceneReport report;
+};
+
+std::string lowered(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+class Reader;
+using KeyReader = void (*)(Reader&, Node&, const json& value, const std::string& where, int depth);
+struct ObjectKey {
+    const char* key;
+    KeyReader read;
+};
+struct ListKey {
+    const char* key;
+    std::vector<std::unique_ptr<Node>> Plan::*list;
+};
+
+// Reads files into a plan (parts made and their fields set, but nothing
+// attached), checks every reference, and builds the plan when all is well.
+class Reader : public LoadContext {
+public:
+    Reader(Game& game, Plan& plan, SceneReport& report, SharedTemplates* shared)
+        : game_(game), plan_(plan), report_(report), shared_(shared) {}
+
+    // ---- LoadContext
+    void error(const std::string& where, const std::string& message) override {
+        report_.errors.push_back(where + ": " + message);
+    }
+    void warning(const std::string& where, const std::string& message) override {
+        report_.warnings.push_back(where + ": " + message);
+    }
+    void resolveObject(const std::string& where, const std::string& ref,
+                       std::function<void(Ref<SceneObject>)> set) override {
+        PendingRef p;
+        p.where = where;
+        p.ref = ref;
+        p.self = self_;
+        p.scope = scope_;
+        p.setObject = std::move(set);
+        plan_.refs.push_back(std::move(p));
+    }
+    void resolvePart(const std::string& where, const std::string& ref, const TypeInfo* kind,
+                     std::function<void(Ref<Part>)> set) override {
+        PendingRef p;
+        p.where = where;
+        p.ref = ref;
+        p.self = self_;
+        p.scope = scope_;
+        p.wantPart = true;
+        p.kind = kind;
+        p.setPart = std::move(set);
+        plan_.refs.push_back(std::move(p));
+    }
+    Game& game() override { return game_; }
+
+    // ---- reading
+    Scope& newScope(const std::string& file) {
+        plan_.scopes.push_back(std::make_unique<Scope>());
+        plan_.scopes.back()->file = file;
+        return *plan_.scopes.back();
+    }
+
+    void readScene(const json& doc, Scope& scope);
+    void readSharedTemplate(const json& doc, Scope& scope, const std::string& name);
+    void readObjectList(const json& list, const std::string& where, const std::string& listName,
+                        const std::string& parentPath, int depth, std::vector<std::unique_ptr<Node>>& out);
+    std::unique_ptr<Node> readObject(const json& j, const std::string& parentPath, const std::string& fallback,
+                                     int depth, const std::string& defaultName);
+    void readId(Node& node, const json& value, const std::string& where);
+    void readAttachments(Node& node, const json& list, const std::string& where, bool scripts);
+    void scanBoundCalls(const json& value, const std::string& where, int depth);
+
+    std::string at(const std::string& path) const { return scope_->file + ": " + path; }
+    std::string at(const std::string& path, const std::string& field) const {
+        return path.empty() ? scope_->file + ": " + field : scope_->file + ": " + path + ": " + field;
+    }
+
+    // ---- checking and building
+    void resolveAll();
+    void build();
+
+private:
+    Target find(const std::string& ref, Node* self, Scope* scope, std::string& problem) const;
+    static Part* partOn(const Target& t, const TypeInfo* kind);
+    static std::string describe(const std::string& ref, const Target& t);
+    void buildNode(Node& node, Ref<SceneObject> parent, bool asTemplate, bool kept);
+
+    Game& game_;
+    Plan& plan_;
+    SceneReport& report_;
+    SharedTemplates* shared_;  // null while the shared templates themselves are read
+    Scope* scope_ = nullptr;
+    Node* self_ = nullptr;
+};
+
+// ---- the keys of an object, read in this order ----------------------------
+
+void readName(Reader& r, Node& n, const json& v, const std::string& where, int) {
+    if (!v.is_string()) return r.error(where, "expected text, found " + jsonTypeName(v));
+    n.name = v.get<std::string>();
+}
+void readIdKey(Reader& r, Node& n, const json& v, const std::string& where, int) { r.readId(n, v, where); }
+void readTag(Reader& r, Node& n, const json& v, const std::string& where, int) {
+    if (!v.is_string()) return r.error(where, "expected text, found " + jsonTypeName(v));
+    n.tag = v.get<std::string>();
+}
+void readShown(Reader& r, Node& n, const json& v, const std::string& where, int) {
+    FieldCodec<bool>::load(n.shown, v, r, where);
+}
+void readPosition(Reader& r, Node& n, const json& v, const std::string& where, int) {
+    FieldCodec<Vec3>::load(n.position, v, r, where);
+}
+void readRotation(Reader& r, Node& n, const json& v, const std::string& where, int) {
+    // A bare number turns about z, the only turn most 2D objects have.
+    if (v.is_number()) {
+        float z = 0.0f;
+        FieldCodec<float>::load(z, v, r, where);
+        n.rotation = Vec3(0.0f, 0.0f, z);
+        return;
+    }
+    FieldCodec<Vec3>::load(n.rotation, v, r, where);
+}
+void readScale(Reader& r, Node& n, const json& v, const std::string& where, int) {
+    if (v.is_number()) {
+        float s = 1.0f;
+        FieldCodec<float>::load(s, v, r, where);
+        n.scale = Vec3(s);
+        return;
+    }
+    FieldCodec<Vec3>::load(n.scale, v, r, where);
+    // [x, y] keeps depth unscaled rather than flattening it to zero.
+    if (v.is_array() && v.size() == 2) n.scale.z = 1.0f;
+}
+void readParts(Reader& r, Node& n, const json& v, const std::string& where, int) {
+    r.readAttachments(n, v, where, false);
+}
+void readScripts(Reader& r, Node& n, const json& v, const std::string& where, int) {
+    r.readAttachments(n, v, where, true);
+}
+void readChildren(Reader& r, Node& n, const json& v, const std::string& where, int depth) {
+    if (depth + 1 >= SceneLoader::kMaxDepth)
+        return r.error(where, "objects nested deeper than " + std::to_string(SceneLoader::kMaxDepth));
+    r.readObjectList(v, where, "children", n.path, depth + 1, n.children);
+}
+
+const ObjectKey kObjectKeys[] = {
+    {"name", readName},         {"id", readIdKey},        {"tag", readTag},         {"shown", readShown},
+    {"position", readPosition}, {"rotation", readRotation}, {"scale", readScale}, {"parts", readParts},
+    {"scripts", readScripts},   {"children", readChildren},
+};
+
+const ListKey kSceneKeys[] = {
+    {"objects", &Plan::objects},
+    {"templates", &Plan::templates},
+};
+
+const char* const kBoundCallKeys[] = {"target", "script", "method", "arg"};
+
+template <class Row, std::size_t N>
+bool inTable(const Row (&rows)[N], const std::string& key) {
+    return std::any_of(std::begin(rows), std::end(rows), [&](const Row& row) { return key == row.key; });
+}
+template <std::size_t N>
+bool inList(const char* const (&names)[N], const std::string& key) {
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return key == n; });
+}
+
+// ---- Reader ---------------------------------------------------------------
+
+void Reader::readScene(const json& doc, Scope& scope) {
+    scope_ = &scope;
+    if (!doc.is_object())
+        return error(scope.file, "expected {\"objects\": [...], \"templates\": [...]}, found " + jsonTypeName(doc));
+    for (const auto& [key, _] : doc.items())
+        if (!inTable(kSceneKeys, key)) error(at(key), "unknown key");
+    for (const auto& row : kSceneKeys)
+        if (auto it = doc.find(row.key); it != doc.end())
+            readObjectList(*it, at(row.key), row.key, "", 0, plan_.*row.list);
+}
+
+void Reader::readSharedTemplate(const json& doc, Scope& scope, const std::string& name) {
+    scope_ = &scope;
+    if (auto node = readObject(doc, "", name, 0, name)) plan_.shared.push_back({name, std::move(node)});
+}
+
+void Reader::readObjectList(const json& list, const std::string& where, const std::string& listName,
+                            const std::string& parentPath, int depth, std::vector<std::unique_ptr<Node>>& out) {
+    if (!list.is_array()) return error(where, "expected a list of objects, found " + jsonTypeName(list));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string fallback = listName + "[" + std::to_string(i) + "]";
+        if (auto node = readObject(list[i], parentPath, fallback, depth, "")) out.push_back(std::move(node));
+    }
+}
+
+std::unique_ptr<Node> Reader::readObject(const json& j, const std::string& parentPath, const std::string& fallback,
+                                         int depth, const std::string& defaultName) {
+    std::string segment = fallback;
+    if (j.is_object())
+        if (auto it = j.find("name"); it != j.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
+            segment = it->get<std::string>();
+    auto node = std::make_unique<Node>();
+    node->name = defaultName;
+    node->path = parentPath.empty() ? segment : parentPath + "/" + segment;
+    if (!j.is_object()) {
+        error(at(node->path), "expected an object {\"name\": ...}, found " + jsonTypeName(j));
+        return nullptr;
+    }
+    for (const auto& [key, _] : j.items())
+        if (!inTable(kObjectKeys, key)) error(at(node->path, key), "unknown key");
+    if (defaultName.empty() && !j.contains("name")) error(at(node->path), "an object needs a \"name\"");
+    for (const auto& row : kObjectKeys)
+        if (auto it = j.find(row.key); it != j.end()) row.read(*this, *node, *it, at(node->path, row.key), depth);
+    return node;
+}
+
+void Reader::readId(Node& node, const json& value, const std::string& where) {
+    if (!value.is_string()) return error(where, "expected text, found " + jsonTypeName(value));
+    const std::string id = value.get<std::string>();
+    if (id.empty() || id.front() == '@') return error(where, "an id is a name without \"@\", found " + inQuotes(id));
+    const std::string asRef = "@" + id;
+    if (asRef == kSelfRef || startsWith(asRef, kSharedTemplateRefPrefix))
+        return error(where, "the id " + inQuotes(id) + " would read as " + inQuotes(asRef) + ", which means something else");
+    auto [it, fresh] = scope_->ids.emplace(id, &node);
+    if (!fresh) return error(where, "the id " + inQuotes(id) + " is already on " + inQuotes(it->second->path));
+}
+
+void Reader::readAttachments(Node& node, const json& list, const std::string& where, bool scripts) {
+    const char* what = scripts ? "script" : "part";
+    if (!list.is_array())
+        return error(where, std::string("expected a list of {\"kind\": ...}, found ") + jsonTypeName(list));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const json& entry = list[i];
+        const std::string here = where + "[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            error(here, std::string("expected {\"kind\": ..., fields...}, found ") + jsonTypeName(entry));
+            continue;
+        }
+        auto kindIt = entry.find("kind");
+        if (kindIt == entry.end() || !kindIt->is_string()) {
+            error(here, std::string("a ") + what + " needs its \"kind\" as text");
+            continue;
+        }
+        const std::string kindName = kindIt->get<std::string>();
+        const TypeInfo* info = Registry::instance().find(kindName);
+        if (!info) {
+            error(here, std::string("unknown ") + what + " kind " + inQuotes(kindName));
+            continue;
+        }
+        if (info->isScript != scripts) {
+            error(here, inQuotes(kindName) + (scripts ? " is a part kind: list it under \"parts\""
+                                                     : " is a script: list it under \"scripts\""));
+            continue;
+        }
+        std::unique_ptr<Part> part;
+        try {
+            part = info->make();
+        } catch (const std::exception& e) {
+            error(here, inQuotes(kindName) + " could not be made: " + e.what());
+            continue;
+        }
+        if (!part) continue;
+        const std::string prefix = at(node.path, kindName);
+        self_ = &node;
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "kind") continue;
+            const std::string fieldWhere = prefix + "." + key;
+            if (key == "enabled") {
+                bool on = true;
+                const std::size_t before = report_.errors.size();
+                FieldCodec<bool>::load(on, value, *this, fieldWhere);
+                if (report_.errors.size() == before) part->setEnabled(on);
+                continue;
+            }
+            const FieldInfo* field = info->field(key);
+            if (!field) {
+                error(fieldWhere, "unknown field");
+                continue;
+            }
+            try {
+                field->load(*part, value, *this, fieldWhere);
+            } catch (const std::exception& e) {
+                error(fieldWhere, std::string("could not be read: ") + e.what());
+            }
+            scanBoundCalls(value, fieldWhere, 0);
+        }
+        self_ = nullptr;
+        Part* raw = part.get();
+        node.parts.push_back({info, std::move(part), raw});
+    }
+}
+
+void Reader::scanBoundCalls(const json& value, const std::string& where, int depth) {
+    if (depth > kMaxScanDepth) return;
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            scanBoundCalls(value[i], where + "[" + std::to_string(i) + "]", depth + 1);
+        return;
+    }
+    if (!value.is_object()) return;
+    const auto script = value.find("script");
+    const auto method = value.find("method");
+    const bool boundCall = value.contains("target") && script != value.end() && script->is_string() &&
+                           method != value.end() && method->is_string() &&
+                           std::all_of(value.items().begin(), value.items().end(),
+                                       [](const auto& kv) { return inList(kBoundCallKeys, kv.key()); });
+    if (boundCall) {
+        const json& target = value["target"];
+        if (target.is_string() && target.get_ref<const std::string&>().size() > 1 &&
+            target.get_ref<const std::string&>().front() == '@')
+            plan_.calls.push_back({where, target.get<std::string>(), script->get<std::string>(), self_, scope_});
+        const auto arg = value.find("arg");
+        if (arg != value.end() && arg->is_string() && isSceneLoadingMethod(method->get<std::string>()))
+            report_.sceneNames.push_back(
+                {where, script->get<std::string>() + "." + method->get<std::string>(), arg->get<std::string>()});
+        return;
+    }
+    for (const auto& [key, v] : value.items()) scanBoundCalls(v, where + "." + key, depth + 1);
+}
+
+Target Reader::find(const std::string& ref, Node* self, Scope* scope, std::string& problem) const {
+    Target t;
+    if (ref == kSelfRef) {
+        t.node = self;
+        if (!self) problem = "\"@self\" means nothing here";
+        return t;
+    }
+    if (startsWith(ref, kSharedTemplateRefPrefix)) {
+        const std::string name = ref.substr(std::string(kSharedTemplateRefPrefix).size());
+        if (!shared_) {
+            for (auto& s : plan_.shared)
+                if (s.name == name) t.node = s.node.get();
+        } else if (auto it = shared_->roots.find(name); it != shared_->roots.end() && it->second) {
+            t.object = it->second.tryGet();
+        } else if (shared_->names.count(name)) {
+            problem = "the shared templates have errors, so " + inQuotes(name) + " is not loaded";
+            return t;
+        }
+        if (!t.found()) problem = "no shared template " + inQuotes(name);
+        return t;
+    }
+    const std::string id = ref.substr(1);
+    if (scope)
+        if (auto it = scope->ids.find(id); it != scope->ids.end()) t.node = it->second;
+    if (!t.found()) problem = "no object with id " + inQuotes(id);
+    return t;
+}
+
+Part* Reader::partOn(const Target& t, const TypeInfo* kind) {
+    if (t.node) {
+        for (auto& a : t.node->parts)
+            if (!kind || kind->isInstance(*a.part)) return a.part;
+    } else if (t.object) {
+        for (const auto& p : t.object->parts())
+            if (!p->removed() && (!kind || kind->isInstance(*p))) return p.get();
+    }
+    return nullptr;
+}
+
+std::string Reader::describe(const std::string& ref, const Target& t) {
+    const std::string& name = t.node ? t.node->name : t.object->name();
+    return inQuotes(ref) + " (object " + inQuotes(name) + ")";
+}
+
+void Reader::resolveAll() {
+    for (auto& p : plan_.refs) {
+        std::string problem;
+        p.target = find(p.ref, p.self, p.scope, problem);
+        if (!problem.empty()) {
+            error(p.where, problem);
+            continue;
+        }
+        if (!p.wantPart) continue;
+        p.target.part = partOn(p.target, p.kind);
+        if (!p.target.part)
+            error(p.where, describe(p.ref, p.target) + " has no " + (p.kind ? p.kind->name : "part or script"));
+    }
+    for (const auto& c : plan_.calls) {
+        // An unknown kind or a dangling target is already reported by the call's own reading.
+        const TypeInfo* kind = Registry::instance().find(c.kind);
+        std::string problem;
+        const Target t = find(c.ref, c.self, c.scope, problem);
+        if (!kind || !t.found()) continue;
+        if (!partOn(t, kind)) error(c.where, "the target " + describe(c.ref, t) + " has no " + c.kind);
+    }
+}
+
+void Reader::buildNode(Node& node, Ref<SceneObject> parent, bool asTemplate, bool kept) {
+    Ref<SceneObject> ref =
+        asTemplate ? game_.createTemplate(node.name, parent, kept && !parent) : game_.create(node.name, parent);
+    SceneObject& o = ref.get();
+    node.built = &o;
+    o.setTag(node.tag);
+    o.setShown(node.shown);
+    o.setLocalPosition(node.position);
+    o.setLocalRotation(node.rotation);
+    o.setLocalScale(node.scale);
+    for (auto& a : node.parts) o.attach(std::move(a.owned));
+    for (auto& c : node.children) buildNode(*c, ref, asTemplate, kept);
+}
+
+void Reader::build() {
+    for (auto& n : plan_.objects) buildNode(*n, {}, false, false);
+    for (auto& n : plan_.templates) buildNode(*n, {}, true, false);
+    for (auto& s : plan_.shared) buildNode(*s.node, {}, true, true);
+    for (auto& p : plan_.refs) {
+        if (p.wantPart) {
+            Part* part = p.target.part;
+            p.setPart(Ref<Part>(part, part->lifetime().token()));
+        } else {
+            SceneObject* o = p.target.node ? p.target.node->built : p.target.object;
+            p.setObject(o->ref());
+        }
+    }
+}
+
+}  // namespace
+
+// ---- SceneLoader ------------------------------------------------------------
+
+bool isSceneLoadingMethod(const std::string& method) {
+    const std::string m = lowered(method);
+    return m.find("load") != std::string::npos || m.find("level") != std::string::npos;
+}
+
+SceneLoader::SceneLoader(std::string dataDir) : dataDir_(std::move(dataDir)) { reloadIndex(); }
+
+void SceneLoader::reloadIndex() {
+    index_.clear();
+    indexErrors_.clear();
+    const std::string indexFile = kSceneIndexFile;
+    std::string text;
+    if (!readTextFile(dataDir_ + "/" + indexFile, text)) {
+        indexErrors_.push_back(indexFile + ": missing from the data folder " + inQuotes(dataDir_));
+        return;
+    }
+    auto doc = parseDataJson(indexFile, text, indexErrors_);
+    if (!doc) return;
+    const std::string shape = "expected {\"scenes\": {\"Name\": \"file.json\", ...}}";
+    if (!doc->is_object()) {
+        indexErrors_.push_back(indexFile + ": " + shape + ", found " + jsonTypeName(*doc));
+        return;
+    }
+    for (const auto& [key, _] : doc->items())
+        if (key != "scenes") indexErrors_.push_back(indexFile + ": " + key + ": unknown key");
+    auto scenes = doc->find("scenes");
+    if (scenes == doc->end() || !scenes->is_object()) {
+        indexErrors_.push_back(indexFile + ": " + shape);
+        return;
+    }
+    // Lower-cased file -> the scenes naming it, to find files that differ only by case.
+    std::map<std::string, std::vector<std::string>> byFolded;
+    for (const auto& [name, value] : scenes->items()) {
+        if (name.empty()) {
+            indexErrors_.push_back(indexFile + ": a scene needs a name");
+            continue;
+        }
+        IndexEntry entry;
+        const std::string where = indexFile + ": scene " + inQuotes(name) + ": ";
+        if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+            entry.errors.push_back(where + "expected its file name as text, found " + jsonTypeName(value));
+        } else {
+            const fs::path file = fs::path(value.get<std::string>()).lexically_normal();
+            entry.file = file.generic_string();
+            std::error_code ec;
+            if (file.is_absolute() || entry.file.empty() || startsWith(entry.file, ".."))
+                entry.errors.push_back(where + "the file " + inQuotes(value.get<std::string>()) +
+                                       " is not inside the scenes folder");
+            else if (!fs::is_regular_file(fs::path(dataDir_) / "scenes" / file, ec))
+                entry.errors.push_back(where + "no file " + inQuotes(kScenesFolder + entry.file));
+            else
+                byFolded[lowered(entry.file)].push_back(name);
+        }
+        index_[name] = std::move(entry);
+    }
+    for (const auto& [_, names] : byFolded) {
+        for (const auto& a : names)
+            for (const auto& b : names) {
+                IndexEntry& ea = index_[a];
+                const IndexEntry& eb = index_[b];
+                if (ea.file == eb.file) continue;
+                ea.errors.push_back(indexFile + ": scene " + inQuotes(a) + ": its file " +
+                                    inQuotes(kScenesFolder + ea.file) + " differs only by case from " +
+                                    inQuotes(kScenesFolder + eb.file) + " of scene " + inQuotes(b));
+            }
+    }
+}
+
+std::vector<std::string> SceneLoader::sceneNames() const {
+    std::vector<std::string> out;
+    out.reserve(index_.size());
+    for (const auto& [name, _] : index_) out.push_back(name);
+    return out;
+}
+
+bool SceneLoader::build(const std::string& name, Game& game) {
+    const SceneReport r = load(name, game);
+    for (const auto& w : r.warnings) game.log().line("scene data: warning: " + w);
+    for (const auto& e : r.errors) game.log().line("scene data: " + e);
+    return r.ok();
+}
+
+SceneReport SceneLoader::load(const std::string& name, Game& game) { return read(name, game, true); }
+SceneReport SceneLoader::check(const std::string& name, Game& game) { return read(name, game, false); }
+
+SceneReport SceneLoader::loadText(const std::string& fileName, const std::string& text, Game& game) {
+    return readText(fileName, text, game, true);
+}
+SceneReport SceneLoader::checkText(const std::string& fileName, const std::string& text, Game& game) {
+    return readText(fileName, text, game, false);
+}
+
+SceneReport SceneLoader::read(const std::string& name, Game& game, bool build) {
+    SceneReport r;
+    auto it = index_.find(name);
+    if (it == index_.end()) {
+        r.errors.push_back(std::string(kSceneIndexFile) + ": no scene named " + inQuotes(name));
+        return r;
+    }
+    if (!it->second.errors.empty()) {
+        r.errors = it->second.errors;
+        return r;
+    }
+    const std::string file = kScenesFolder + it->second.file;
+    std::string text;
+    if (!readTextFile(dataDir_ + "/" + file, text)) {
+        r.errors.push_back(file + ": cannot be read");
+        return r;
+    }
+    return readText(file, text, game, build);
+}
+
+SceneReport SceneLoader::readText(const std::string& fileName, const std::string& text, Game& game, bool build) {
+    SceneReport r;
+    loadSharedTemplates(game);
+    Plan plan;
+    Reader reader(game, plan, r, &game.system<SharedTemplates>());
+    auto doc = parseDataJson(fileName, text, r.errors);
+    if (!doc) return r;
+    reader.readScene(*doc, reader.newScope(fileName));
+    reader.resolveAll();
+    if (!r.ok() || !build) return r;
+    game.beginBuild();
+    reader.build();
+    game.endBuild();
+    return r;
+}
+
+SceneReport SceneLoader::loadSharedTemplates(Game& game) {
+    auto& shared = game.system<SharedTemplates>();
+    if (shared.loaded && shared.dataDir == dataDir_) return shared.report;
+    shared.loaded = true;
+    shared.dataDir = dataDir_;
+    shared.names.clear();
+    shared.roots.clear();
+    shared.report = {};
+    SceneReport& r = shared.report;
+
+    const fs::path dir = fs::path(dataDir_) / kTemplatesFolder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return r;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+
+    Plan plan;
+    Reader reader(game, plan, r, nullptr);
+    std::map<std::string, std::string> byFolded;  // lower-cased name -> file
+    for (const auto& path : files) {
+        const std::string name = path.stem().string();
+        const std::string file = std::string(kTemplatesFolder) + "/" + path.filename().string();
+        shared.names.insert(name);
+        if (auto [it, fresh] = byFolded.emplace(lowered(name), file); !fresh) {
+            r.errors.push_back(file + ": differs only by case from " + inQuotes(it->second));
+            continue;
+        }
+        std::string text;
+        if (!readTextFile(path.string(), text)) {
+            r.errors.push_back(file + ": cannot be read");
+            continue;
+        }
+        auto doc = parseDataJson(file, text, r.errors);
+        if (doc) reader.readSharedTemplate(*doc, reader.newScope(file), name);
+    }
+    reader.resolveAll();
+    if (r.ok()) {
+        game.beginBuild();
+        reader.build();
+        game.endBuild();
+        for (auto& s : plan.shared) shared.roots[s.name] = s.node->built->ref();
+    }
+    for (const auto& w : r.warnings) game.log().line("scene data: warning: " + w);
+    for (const auto& e : r.errors) game.log().line("scene data: " + e);
+    return r;
+}
+
+Ref<SceneObject> SceneLoader::sharedTemplate(Game& game, const std::string& name) {
+    loadSharedTemplates(game);
+    auto& shared = game.system<SharedTemplates>();
+    auto it = shared.roots.find(name);
+    return it == shared.roots.end() ? Ref<SceneObject>() : it->second;
+}
+
+}  // namespace careday

@@ -1,0 +1,103 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Game.h"
+
+namespace careday {
+
+// Everything one read of scene data found wrong, plus what a data check wants
+// to know about it.
+struct SceneReport {
+    // "<file>: <object path>: <field>: <message>", in the order found.
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    // The text argument of every bound call to a method that loads scenes
+    // (see isSceneLoadingMethod), so a check can tell names with no scene.
+    struct BoundSceneName {
+        std::string where;
+        std::string method;  // "Kind.Method"
+        std::string scene;
+    };
+    std::vector<BoundSceneName> sceneNames;
+
+    bool ok() const { return errors.empty(); }
+};
+
+// Scenes from scene files in the data folder.
+//
+// <data>/scenes/index.json is {"scenes": {"Name": "file.json", ...}}: each
+// scene name (case-sensitive) with its file, relative to <data>/scenes. A scene
+// file is {"objects": [...], "templates": [...]}; both lists hold objects:
+//   {"name": "Tub", "id": "tub", "tag": "tool", "shown": true,
+//    "position": [x, y(, z)], "rotation": degrees about z or [x, y, z],
+//    "scale": uniform or [x, y(, z)],
+//    "parts":   [{"kind": "HitBox", "enabled": true, "<field>": value, ...}],
+//    "scripts": [{"kind": "TubManager", "<field>": value, ...}],
+//    "children": [...]}
+// Only "name" is needed. Fields are those the kind registers; a reference is
+// "@id" (an object with that id in the same file: the object itself, or the
+// first part or script of the field's kind on it), "@self" (the object being
+// read) or "@template:Name" (a shared template). References are resolved once
+// every object of the file exists. "templates" are built as templates
+// (never in play, copied by spawn). Shared templates are <data>/templates/
+// Name.json, one object each ("name" defaults to Name), built once per game
+// and kept across scenes.
+//
+// A file with any error builds nothing; every error is reported.
+class SceneLoader : public SceneProvider {
+public:
+    static constexpr int kMaxDepth = 64;  // deepest nesting of children
+
+    explicit SceneLoader(std::string dataDir);
+
+    const std::string& dataDir() const { return dataDir_; }
+    // Reads the index again, as after the files changed.
+    void reloadIndex();
+
+    bool has(const std::string& name) const override { return index_.count(name) != 0; }
+    // Every scene of the index, in name order.
+    std::vector<std::string> sceneNames() const;
+    // Problems of the index as a whole (those of one entry belong to its scene).
+    const std::vector<std::string>& indexErrors() const { return indexErrors_; }
+
+    // Builds the scene, writing its errors and warnings to the game's log.
+    bool build(const std::string& name, Game& game) override;
+
+    // Reads, checks and builds a scene of the index (nothing when it has errors).
+    SceneReport load(const std::string& name, Game& game);
+    // Reads and checks a scene of the index, building nothing.
+    SceneReport check(const std::string& name, Game& game);
+    // The same from text; fileName is how messages name it ("scenes/Test.json").
+    SceneReport loadText(const std::string& fileName, const std::string& text, Game& game);
+    SceneReport checkText(const std::string& fileName, const std::string& text, Game& game);
+
+    // Builds the shared templates into the game unless it has them already
+    // (all of them, or none when any has an error); their problems.
+    SceneReport loadSharedTemplates(Game& game);
+    // A shared template of the game, absent when there is none of that name.
+    Ref<SceneObject> sharedTemplate(Game& game, const std::string& name);
+
+private:
+    struct IndexEntry {
+        std::string file;  // as in the index
+        std::vector<std::string> errors;
+    };
+    SceneReport read(const std::string& name, Game& game, bool build);
+    SceneReport readText(const std::string& fileName, const std::string& text, Game& game, bool build);
+
+    std::string dataDir_;
+    std::map<std::string, IndexEntry> index_;
+    std::vector<std::string> indexErrors_;
+};
+
+// Bound calls to these take a scene name: the method's name holds "load" or
+// "level", in any case ("LoadScene", "LLLLLoadLevel", "nextLevel").
+bool isSceneLoadingMethod(const std::string& method);
+
+constexpr const char* kSceneIndexFile = "scenes/index.json";
+constexpr const char* kSharedTemplateRefPrefix = "@template:";
+constexpr const char* kSelfRef = "@self";
+
+}  // namespace careday

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "platform/data/Catalog.h"
+
+using namespace careday;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(CatalogFiles, ProblemsNameTheFileAndGoodEntriesStay) {
+    const struct {
+        const char* file;
+        const char* text;
+        Lines errors;
+    } rows[] = {
+        {"a.json", R"({"sounds": {"Pop": {"pitch": 500}}, /* comments are fine */ "pictures": {"Dot": {}}})", {}},
+        {"b.json", R"({"sounds": {"Pop": {"pitch": 900}, "Chime": {}}})",
+         {"b.json: sounds \"Pop\" is already defined in a.json"}},
+        {"c.json", R"({"clips": {"Wave": {}, "Wave": {}}})", {"c.json: the key \"Wave\" is given twice in one object"}},
+        {"d.json", R"({"effects": []})", {"d.json: \"effects\" must be an object of entries by name"}},
+        {"e.json", R"([1])", {"e.json: expected an object of kinds (\"pictures\", \"sounds\", ...)"}},
+        {"f.json", R"({"sounds": )",
+         {"f.json: malformed JSON: parse error at line 1, column 12: syntax error while parsing value - unexpected "
+          "end of input; expected '[', '{', or a literal"}},
+    };
+    Catalog catalog;
+    std::size_t seen = 0;
+    for (const auto& row : rows) {
+        catalog.loadText(row.file, row.text);
+        const Lines fresh(catalog.errors().begin() + static_cast<std::ptrdiff_t>(seen), catalog.errors().end());
+        EXPECT_EQ(fresh, row.errors) << row.file;
+        seen = catalog.errors().size();
+    }
+    // The first definition wins; the other entries of a file with a problem are kept.
+    ASSERT_TRUE(catalog.has("sounds", "Pop"));
+    EXPECT_EQ(catalog.entry("sounds", "Pop")->at("pitch"), 500);
+    EXPECT_TRUE(catalog.has("sounds", "Chime"));
+    EXPECT_TRUE(catalog.has("clips", "Wave"));
+    EXPECT_EQ(catalog.names("sounds"), (Lines{"Chime", "Pop"}));
+    EXPECT_FALSE(catalog.has("pictures", "Pop"));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/data/DataCheck.h"
+#include "tests/platform/data/FixtureKinds.h"
+#include "tests/support/TempDir.h"
+
+using namespace careday;
+using namespace careday::test;
+
+namespace {
+
+const std::string kFixtureData = std::string(CAREDAY_SOURCE_DIR) + "/tests/platform/data/fixtures/data";
+
+struct Checked {
+    int status;
+    std::string out;
+};
+Checked run(const std::string& dir) {
+    std::ostringstream out;
+    const int status = checkData(dir, out);
+    return {status, out.str()};
+}
+
+TEST(CheckData, OneLinePerSceneErrorsIndentedAndUnknownBoundScenesWarned) {
+    const Checked c = run(kFixtureData);
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out,
+              "Broken: 1 error\n"
+              "  scenes/Broken.json: Thing: FixtureMover.speed: expected a number, found text\n"
+              "Missing: 1 error\n"
+              "  scenes/index.json: scene \"Missing\": no file \"scenes/missing.json\"\n"
+              "Other: OK\n"
+              "RoundTrip: OK\n"
+              "warning: scenes/RoundTrip.json: Hidden: FixtureMover.click: FixtureMover.LoadScene names the scene "
+              "\"Nowhere\", which is not in the index\n"
+              "checked 4 scenes: 2 errors, 1 warning\n");
+}
+
+TEST(CheckData, CleanFoldersPassWarningsAlone) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("scenes"));
+    writeFile(dir.file("scenes/index.json"), R"({"scenes": {}})");
+    EXPECT_EQ(run(dir.path()).status, 0);
+    EXPECT_EQ(run(dir.path()).out, "checked 0 scenes: 0 errors, 0 warnings\n");
+
+    writeFile(dir.file("scenes/index.json"), R"({"scenes": {"Menu": "menu.json"}})");
+    writeFile(dir.file("scenes/menu.json"), R"({"objects": [{"name": "Play", "scripts": [{"kind": "FixtureMover",
+        "click": {"target": "@self", "script": "FixtureMover", "method": "LoadScene", "arg": "Menu"},
+        "onDone": [{"target": "@self", "script": "FixtureMover", "method": "Say", "arg": "Elsewhere"},
+                   {"target": "@self", "script": "FixtureMover", "method": "LoadScene", "arg": "Later"}]}]}]})");
+    const Checked c = run(dir.path());
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.out,
+              "Menu: OK\n"
+              "warning: scenes/menu.json: Play: FixtureMover.onDone[1]: FixtureMover.LoadScene names the scene "
+              "\"Later\", which is not in the index\n"
+              "checked 1 scene: 0 errors, 1 warning\n");
+}
+
+TEST(CheckData, FolderWideProblems) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("catalog"));
+    std::filesystem::create_directories(dir.file("templates"));
+    writeFile(dir.file("catalog/a.json"), R"({"sounds": {"Pop": {}}})");
+    writeFile(dir.file("catalog/b.json"), R"({"sounds": {"Pop": {}}})");
+    writeFile(dir.file("templates/Bad.json"), R"({"name": 1})");
+    const Checked c = run(dir.path());
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out,
+              "catalog/b.json: sounds \"Pop\" is already defined in a.json\n"
+              "scenes/index.json: missing from the data folder \"" + dir.path() + "\"\n"
+              "templates/Bad.json: Bad: name: expected text, found a whole number\n"
+              "checked 0 scenes: 3 errors, 0 warnings\n");
+    EXPECT_EQ(run(dir.file("nothing-here")).out, "no data folder \"" + dir.file("nothing-here") + "\"\n");
+}
+
+}  // namespace
