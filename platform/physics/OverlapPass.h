@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Game.h"
+#include "platform/physics/HitBox.h"
+
+namespace careday {
+
+// The trigger pass of the hit boxes, once per fixed physics step (after the
+// bodies). Each pass reports, per pair of boxes on different objects:
+//   begin for pairs new in this step, then stay for every overlapping pair
+//   (new ones too), then end for pairs that stopped (also because a box was
+//   switched off, hidden or removed).
+// Every script of both objects hears it, switched on or not, told the other
+// object; an end reaches only a side whose box still takes part. Pairs go in
+// their boxes' creation order, the earlier box's object first. A box that
+// stops taking part inside a callback hears nothing more in that step; its
+// pair ends in the next one (or is forgotten if nobody had heard it begin).
+// A box switched off and on again while over
+// another begins anew (its old pair ending just before).
+class OverlapPass : public GameSystem {
+public:
+    explicit OverlapPass(Game& game);
+
+    void add(HitBox& box);
+    // Boxes still attached, in creation order (some may be switched off).
+    const std::vector<Ref<HitBox>>& boxes();
+
+    // One pass; the game calls it from its physics step.
+    void run();
+
+private:
+    struct Pair {
+        Ref<HitBox> a, b;  // a was created first
+        Ref<SceneObject> objectA, objectB;
+        std::uint64_t keyA = 0, keyB = 0;
+        std::uint32_t sessionA = 0, sessionB = 0;
+        bool keyLess(const Pair& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
+        bool sameKey(const Pair& o) const { return keyA == o.keyA && keyB == o.keyB; }
+    };
+    struct Live {
+        HitBox* box;
+        Bounds2 bounds;
+        const SceneObject* object;
+        std::size_t slot;  // in boxes_
+    };
+    struct Stopped {
+        std::size_t index;  // into pairs_
+        bool aWasOn, bWasOn;
+        std::uint32_t sessionA, sessionB;
+    };
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    using Hook = void (ObjectScript::*)(Ref<SceneObject>);
+
+    void collectOverlaps();
+    // Tells every script of receiver about other while stillOn() holds.
+    template <class StillOn>
+    void tell(const Ref<SceneObject>& receiver, const Ref<SceneObject>& other, Hook hook, std::string_view method,
+              StillOn&& stillOn);
+    static bool unbroken(const Ref<HitBox>& box, std::uint32_t session);
+    static bool takesPart(const Ref<HitBox>& box);
+    void end(const Stopped& s, bool renewed);
+
+    Game* game_;
+    std::vector<Ref<HitBox>> boxes_;
+    std::vector<Pair> pairs_;  // remembered, in key order
+    // Scratch of one pass, kept to spare allocations.
+    std::vector<Live> live_;
+    std::vector<std::size_t> sweep_;
+    std::vector<Pair> current_;
+    std::vector<Pair> next_;
+    std::vector<char> matched_;
+    std::vector<char> isNew_;
+    std::vector<char> forgotten_;       // per current pair: broken before its begin
+    std::vector<std::size_t> renews_;   // per current pair: the broken pair it renews
+    std::vector<char> renewed_;         // per remembered pair
+    std::vector<std::size_t> startOf_;  // per remembered pair: its entry in stopped_
+    std::vector<Stopped> stopped_;
+};
+
+}  // namespace careday
