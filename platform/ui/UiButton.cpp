@@ -1,4 +1,5 @@
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiGroup.h"
 
 #include "platform/core/Game.h"
 #include "platform/ui/UiPointer.h"
@@ -16,7 +17,7 @@ void UiButton::describe(ClassBuilder<UiButton>& c) {
 bool UiButton::canClick() const {
     if (!enabled() || removed() || !clickable) return false;
     const SceneObject& o = object();
-    return !o.removed() && !o.isTemplate() && o.shown();
+    return !o.removed() && !o.isTemplate() && o.shown() && uiGroupEffect(o).interactable;
 }
 
 void UiButton::onAttached() { game().system<UiPointer>(); }

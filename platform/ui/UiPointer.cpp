@@ -1,4 +1,5 @@
 #include "platform/ui/UiPointer.h"
+#include "platform/ui/UiGroup.h"
 
 #include "platform/input/PointerInput.h"
 #include "platform/input/PressTrigger.h"
@@ -45,6 +46,8 @@ UiWidget* UiPointer::widgetAt(Vec2 world) {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         UiWidget& w = it->get();
         if (!w.acceptsPointer() || !w.contains(world)) continue;
+        // A UI group that catches no presses lets them through to what is below.
+        if (!uiGroupEffect(w.object()).catchesPresses) continue;
         // Content outside its scroll view is cut off and takes no press.
         bool inside = true;
         for (const SceneObject* o = &w.object(); o && inside; o = o->parent().tryGet())

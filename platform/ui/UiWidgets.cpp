@@ -20,7 +20,8 @@ void UiPicture::describe(ClassBuilder<UiPicture>& c) {
     c.inherit<UiWidget>();
     c.field("picture", &UiPicture::picture)
         .field("colour", &UiPicture::colour)
-        .field("pointerTarget", &UiPicture::pointerTarget);
+        .field("pointerTarget", &UiPicture::pointerTarget)
+        .field("fillAmount", &UiPicture::fillAmount);
 }
 
 Vec2 UiPicture::rectSize() const { return size == Vec2(0.0f) ? picture.size() : size; }

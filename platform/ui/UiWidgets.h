@@ -16,6 +16,11 @@ public:
     Picture picture;
     Rgba colour;  // stored as given; clamped when drawn
     bool pointerTarget = true;
+    // Multiplies the colour's alpha when drawn, apart from the colour itself
+    // (fades set it; code reading the colour does not see it).
+    float renderAlpha = 1.0f;
+    // The part of the picture drawn (0..1), stored as given, clamped when drawn.
+    float fillAmount = 1.0f;
 
     // A zero size takes the picture's size.
     UiPicture() { size = Vec2(0.0f); }
