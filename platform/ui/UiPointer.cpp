@@ -32,12 +32,18 @@ UiPointer::UiPointer(Game& game) : game_(&game) {
 }
 
 std::vector<Ref<UiWidget>> uiWidgetsInOrder(Game& game, bool drawnOnly) {
-    std::vector<Ref<UiWidget>> out;
+    // Objects kept across scenes (the exit panel) stay on top of every scene's
+    // own UI: they come last, for drawing and for presses alike.
+    std::vector<Ref<UiWidget>> out, kept;
     for (SceneObject* o : game.sceneOrder()) {
         if (!o->shown()) continue;
+        const SceneObject* root = o;
+        while (root->parent()) root = root->parent().tryGet();
+        auto& list = root->kept() ? kept : out;
         for (const auto& w : o->findAll<UiWidget>())
-            if (w->enabled() && (!drawnOnly || w->drawn())) out.push_back(w);
+            if (w->enabled() && (!drawnOnly || w->drawn())) list.push_back(w);
     }
+    out.insert(out.end(), kept.begin(), kept.end());
     return out;
 }
 

@@ -1,0 +1,58 @@
+#include "shell/Ballon.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Game.h"
+#include "platform/media/EffectEmitter.h"
+#include "platform/media/SoundSource.h"
+#include "shell/MainManager.h"
+#include "shell/SoundsManagerr.h"
+
+namespace careday {
+
+namespace {
+// World units per frame, along the balloon's own axes; not scaled by frame time.
+const Vec3 kRiseStep{0.0f, 0.02f, 0.0f};
+
+// The same turn the scene graph makes of Euler degrees (z, then x, then y).
+glm::quat turnOf(const Vec3& euler) {
+    const Vec3 r = glm::radians(euler);
+    return glm::angleAxis(r.y, Vec3(0, 1, 0)) * glm::angleAxis(r.x, Vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, Vec3(0, 0, 1));
+}
+
+Ref<SceneObject> mainMenuBurst() { return MainManager::instance->BlastParticle; }
+}  // namespace
+
+// Looked at one by one, every row, in this order. The salon's and the make-up
+// scenes' rows come with their managers.
+const std::array<Ballon::BurstRow, 1> Ballon::kBurstRows{{
+    {"MainMenu", &mainMenuBurst},
+}};
+
+void Ballon::describe(ClassBuilder<Ballon>&) {}
+CAREDAY_REGISTER(Ballon);
+
+void Ballon::onFrame() {
+    SceneObject& self = object();
+    const Vec3 euler = self.rotation();
+    const Vec3 step = euler == Vec3(0.0f) ? kRiseStep : turnOf(euler) * kRiseStep;
+    if (!self.parent())
+        self.setLocalPosition(self.localPosition() + step);
+    else
+        self.setPosition(self.position() + step);
+}
+
+void Ballon::onPress() {
+    SoundsManagerr::instance->TouchSound->play();
+    const std::string& scene = game().scenes().activeName();
+    for (const BurstRow& row : kBurstRows) {
+        if (scene != row.scene) continue;
+        Ref<SceneObject> burst = row.effectObject();
+        burst->setPosition(object().position());
+        burst->find<EffectEmitter>()->play();
+    }
+    game().destroy(objectRef());
+}
+
+}  // namespace careday

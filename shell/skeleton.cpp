@@ -1,0 +1,70 @@
+#include "shell/skeleton.h"
+
+#include <string>
+
+#include "platform/core/Game.h"
+#include "platform/core/ScriptFault.h"
+
+namespace careday {
+
+namespace {
+constexpr const char* kCurrentPony = "currentPony";
+constexpr int kFirstPony = 0;
+}  // namespace
+
+// In the order the parts are dressed.
+const std::array<skeleton::PartRow, 9> skeleton::kParts{{
+    {&skeleton::FrontLeg1, &skeleton::FrontLeg1Image},
+    {&skeleton::FrontLeg2, &skeleton::FrontLeg2Image},
+    {&skeleton::BacktLeg1, &skeleton::BacktLeg1Image},
+    {&skeleton::BacktLeg2, &skeleton::BacktLeg2Image},
+    {&skeleton::Body, &skeleton::BodyImage},
+    {&skeleton::face, &skeleton::faceImage},
+    {&skeleton::CloseEye, &skeleton::CloseEyeImages},
+    {&skeleton::LeftEar, &skeleton::LeftEarImages},
+    {&skeleton::RightEar, &skeleton::LeftEarImages},
+}};
+
+void skeleton::describe(ClassBuilder<skeleton>& c) {
+    c.field("FrontLeg1", &skeleton::FrontLeg1)
+        .field("FrontLeg2", &skeleton::FrontLeg2)
+        .field("BacktLeg1", &skeleton::BacktLeg1)
+        .field("BacktLeg2", &skeleton::BacktLeg2)
+        .field("Body", &skeleton::Body)
+        .field("face", &skeleton::face)
+        .field("CloseEye", &skeleton::CloseEye)
+        .field("LeftEar", &skeleton::LeftEar)
+        .field("RightEar", &skeleton::RightEar)
+        .field("FrontLeg1Image", &skeleton::FrontLeg1Image)
+        .field("FrontLeg2Image", &skeleton::FrontLeg2Image)
+        .field("BacktLeg1Image", &skeleton::BacktLeg1Image)
+        .field("BacktLeg2Image", &skeleton::BacktLeg2Image)
+        .field("BodyImage", &skeleton::BodyImage)
+        .field("faceImage", &skeleton::faceImage)
+        .field("CloseEyeImages", &skeleton::CloseEyeImages)
+        .field("LeftEarImages", &skeleton::LeftEarImages);
+}
+CAREDAY_REGISTER(skeleton);
+
+void skeleton::onFirstFrame() {
+    CurrentPony = game().settings().readInt(kCurrentPony);
+    // The stored number outlives app versions and hand-edited settings: one
+    // that some list cannot show dresses the first pony instead of failing
+    // the scene.
+    for (const PartRow& row : kParts) {
+        const auto& pictures = this->*row.pictures;
+        if (CurrentPony >= 0 && static_cast<std::size_t>(CurrentPony) < pictures.size()) continue;
+        game().log().line("skeleton: stored pony " + std::to_string(CurrentPony) +
+                          " is not in the rig lists; dressing pony " + std::to_string(kFirstPony));
+        CurrentPony = kFirstPony;
+        break;
+    }
+    for (const PartRow& row : kParts) {
+        const auto& pictures = this->*row.pictures;
+        if (static_cast<std::size_t>(CurrentPony) >= pictures.size())
+            throw ScriptFault("a rig list has no picture " + std::to_string(CurrentPony));
+        (this->*row.part)->picture = pictures[static_cast<std::size_t>(CurrentPony)];
+    }
+}
+
+}  // namespace careday
