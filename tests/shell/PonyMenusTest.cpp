@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kSecond = 60;  // frames of 1/60 s
 constexpr int kPonies = 6;   // cards in the chooser
-constexpr const char* kNoSalon = "SceneSwitcher: there is no scene named \"Level1\"; staying on \"selection\"";
 
 // ---- the pony home screen ------------------------------------------------------
 
@@ -330,9 +329,9 @@ TEST(PonyChooserTest, ChoosingBurstsOnTheCardStoresItsNumberAndAsksForTheSalonAS
     w.step(kSecond / 2);
     EXPECT_NE(button.localScale(), Vec3(1.0f));  // the chosen pony wobbles
     w.step(kSecond / 2 - 1);
-    EXPECT_FALSE(w.log().contains(kNoSalon));
+    EXPECT_EQ(w.game().scenes().pending(), "");
     w.step();
-    EXPECT_TRUE(w.log().contains(kNoSalon));
+    EXPECT_EQ(w.game().scenes().pending(), "Level1");  // the salon opens at the next frame
 }
 
 TEST(PonyChooserTest, TwoChoicesWithinASecondKeepTheLastAndLeaveOneSecondAfterTheFirst) {

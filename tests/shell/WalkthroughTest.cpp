@@ -48,12 +48,12 @@ TEST(WalkthroughTest, FromTheHomeScreenThroughTheChooserToTheSalon) {
     EXPECT_TRUE(skye.find<UiPicture>()->pointerTarget);
     EXPECT_FALSE(w.get(cardName(1)).find<UiPicture>()->pointerTarget);
 
-    // Choosing her stores her number; the salon is asked for a second later.
+    // Choosing her stores her number; the salon opens a second later (its own
+    // walkthrough goes on from there).
     pointer.tap(Vec2(skye.position()));
     EXPECT_EQ(w.settings().readInt("currentPony"), 3);
-    w.step(kSecond);
-    EXPECT_TRUE(w.log().contains("SceneSwitcher: there is no scene named \"Level1\"; staying on \"selection\""))
-        << ::testing::PrintToString(w.log().lines());
+    w.step(kSecond + 1);
+    EXPECT_EQ(w.sceneName(), "Level1");
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
