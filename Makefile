@@ -47,8 +47,10 @@ bench: release
 check-data: build
 	./build/dev/careday --check-data
 
+# The game in its window; options through ARGS="--scene NAME ...".
+ARGS ?=
 play: release
-	./build/release/app/careday
+	./build/release/careday $(ARGS)
 
 clean:
 	rm -rf build

@@ -1,42 +1,146 @@
+#include <SDL.h>
+
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/DataCheck.h"
+#include "platform/render/Frontend.h"
 #include "platform/services/Config.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's video start opens a D-Bus connection (screensaver, input methods)
+// that libdbus keeps to the end of the process on purpose.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 namespace {
 
-enum class Action { Help, CheckData };
+enum class Action { Play, Help, CheckData };
 
 struct Options {
-    Action action = Action::Help;  // what a run with no options does, for now
-    std::string dataDir;  // empty: the source tree's data folder
+    Action action = Action::Play;  // no option: the window on the first scene
+    careday::RunOptions run;
 };
 
-// One row per option; the usage text is made from the same rows.
+// One row per option; the usage text is made from the same rows. apply
+// returns false with the reason in error for a value it cannot take.
 struct OptionRow {
     const char* name;
-    const char* valueName;  // nullptr for a flag
+    const char* valueNames;  // nullptr for a flag; one name per value, space-separated
     const char* help;
-    void (*apply)(Options&, const std::string& value);
+    bool (*apply)(Options&, const std::vector<std::string>& values, std::string& error);
 };
+
+template <class T>
+bool wholeNumber(const std::string& text, T& out, T least, std::string& error) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if (ec != std::errc() || ptr != end || out < least) {
+        error = "\"" + text + "\" is not a whole number from " + std::to_string(least) + " up";
+        return false;
+    }
+    return true;
+}
+
+bool screenSize(const std::string& text, careday::RunOptions& run, std::string& error) {
+    const auto x = text.find('x');
+    error = "\"" + text + "\" is not a size like 1280x720";
+    if (x == std::string::npos) return false;
+    std::string ignored;
+    return wholeNumber(text.substr(0, x), run.width, 1, ignored) && wholeNumber(text.substr(x + 1), run.height, 1, ignored);
+}
 
 const OptionRow kOptions[] = {
-    {"--help", nullptr, "print this help and exit", [](Options& o, const std::string&) { o.action = Action::Help; }},
+    {"--help", nullptr, "print this help and exit",
+     [](Options& o, const std::vector<std::string>&, std::string&) {
+         o.action = Action::Help;
+         return true;
+     }},
     {"--check-data", nullptr, "check every scene of the data folder's index, print one line per scene, exit 1 on errors",
-     [](Options& o, const std::string&) { o.action = Action::CheckData; }},
+     [](Options& o, const std::vector<std::string>&, std::string&) {
+         o.action = Action::CheckData;
+         return true;
+     }},
     {"--data", "DIR", "the data folder (default: data/ of the source tree)",
-     [](Options& o, const std::string& v) { o.dataDir = v; }},
+     [](Options& o, const std::vector<std::string>& v, std::string&) {
+         o.run.dataDir = v[0];
+         return true;
+     }},
+    {"--scene", "NAME", "start on this scene instead of the first one",
+     [](Options& o, const std::vector<std::string>& v, std::string&) {
+         o.run.scene = v[0];
+         return true;
+     }},
+    {"--seed", "N", "seed of the random numbers (default 1)",
+     [](Options& o, const std::vector<std::string>& v, std::string& e) {
+         return wholeNumber(v[0], o.run.seed, std::uint32_t{0}, e);
+     }},
+    {"--settings", "FILE", "where stored settings live (default: the user's data folder)",
+     [](Options& o, const std::vector<std::string>& v, std::string&) {
+         o.run.settingsPath = v[0];
+         return true;
+     }},
+    {"--log", "FILE", "write every debug line to FILE",
+     [](Options& o, const std::vector<std::string>& v, std::string&) {
+         o.run.logFile = v[0];
+         return true;
+     }},
+    {"--headless", nullptr, "run without a window, each frame 1/60 s (needs --frames)",
+     [](Options& o, const std::vector<std::string>&, std::string&) {
+         o.run.headless = true;
+         return true;
+     }},
+    {"--frames", "N", "stop after N frames (in the window too)",
+     [](Options& o, const std::vector<std::string>& v, std::string& e) {
+         return wholeNumber(v[0], o.run.frames, std::uint64_t{1}, e);
+     }},
+    {"--snapshot", "FILE.png", "write the last frame as a PNG (in the window: a screenshot of it)",
+     [](Options& o, const std::vector<std::string>& v, std::string&) {
+         o.run.snapshot = v[0];
+         return true;
+     }},
+    {"--snapshot-every", "K DIR", "write every K-th frame as DIR/frame-NNNNN.png",
+     [](Options& o, const std::vector<std::string>& v, std::string& e) {
+         o.run.snapshotDir = v[1];
+         return wholeNumber(v[0], o.run.snapshotEvery, std::uint64_t{1}, e);
+     }},
+    {"--input", "FILE", "replay the pointer and key events of FILE (format: README, \"Input files\")",
+     [](Options& o, const std::vector<std::string>& v, std::string&) {
+         o.run.inputFile = v[0];
+         return true;
+     }},
+    {"--record", "FILE", "write every pointer and key event of the run to FILE, in the --input format",
+     [](Options& o, const std::vector<std::string>& v, std::string&) {
+         o.run.recordFile = v[0];
+         return true;
+     }},
+    {"--size", "WxH", "the game's screen in pixels (default 1280x720)",
+     [](Options& o, const std::vector<std::string>& v, std::string& e) { return screenSize(v[0], o.run, e); }},
 };
 
+std::vector<std::string> splitNames(const char* names) {
+    std::vector<std::string> out;
+    if (!names) return out;
+    std::string_view s(names);
+    while (!s.empty()) {
+        const auto space = s.find(' ');
+        out.emplace_back(s.substr(0, space));
+        s = space == std::string_view::npos ? std::string_view() : s.substr(space + 1);
+    }
+    return out;
+}
+
 void usage() {
-    std::puts("careday: a children's care and dress-up game\nusage: careday [options]\n");
+    std::puts("careday: a children's care and dress-up game\n"
+              "usage: careday [options]    (no option: play in a window, from the first scene)\n");
     for (const auto& row : kOptions) {
         std::string left = row.name;
-        if (row.valueName) left += std::string(" ") + row.valueName;
-        std::printf("  %-16s %s\n", left.c_str(), row.help);
+        if (row.valueNames) left += std::string(" ") + row.valueNames;
+        std::printf("  %-22s %s\n", left.c_str(), row.help);
     }
 }
 
@@ -58,21 +162,27 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "careday: unknown option %s (see --help)\n", argv[i]);
             return kUsageError;
         }
-        std::string value;
-        if (row->valueName) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "careday: %s needs %s (see --help)\n", row->name, row->valueName);
-                return kUsageError;
-            }
-            value = argv[++i];
+        const std::vector<std::string> names = splitNames(row->valueNames);
+        if (i + static_cast<int>(names.size()) >= argc) {
+            std::fprintf(stderr, "careday: %s needs %s (see --help)\n", row->name, row->valueNames);
+            return kUsageError;
         }
-        row->apply(options, value);
+        std::vector<std::string> values(argv + i + 1, argv + i + 1 + names.size());
+        i += static_cast<int>(names.size());
+        std::string error;
+        if (!row->apply(options, values, error)) {
+            std::fprintf(stderr, "careday: %s: %s\n", row->name, error.c_str());
+            return kUsageError;
+        }
     }
     switch (options.action) {
         case Action::Help: usage(); return 0;
         case Action::CheckData:
-            return careday::checkData(options.dataDir.empty() ? careday::defaultDataDir() : options.dataDir,
+            return careday::checkData(options.run.dataDir.empty() ? careday::defaultDataDir() : options.run.dataDir,
                                       std::cout);
+        case Action::Play: break;
     }
-    return 0;
+    const int status = careday::runGame(options.run, std::cerr);
+    SDL_Quit();
+    return status;
 }

@@ -8,10 +8,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -222,6 +224,50 @@ void reportOnce(std::atomic<bool>& reported, const std::string& message) {
 std::atomic<bool> noFontReported{false};
 std::atomic<bool> ttfFailureReported{false};
 
+// Boxes whose sides span less than this many square pixels are flat.
+constexpr double kFlatBox = 1e-6;
+
+// Pixels [first, end) of one row.
+using PixelRun = std::pair<int, int>;
+using PixelRuns = std::vector<PixelRun>;
+
+// Runs of consecutive rows, kept flat: row i's runs are runs[start[i]] up to
+// runs[start[i + 1]], in order and apart.
+struct RowRuns {
+    std::vector<PixelRun> runs;
+    std::vector<std::size_t> start{0};
+
+    std::size_t rows() const { return start.size() - 1; }
+    std::span<const PixelRun> row(std::size_t i) const {
+        return {runs.data() + start.at(i), start.at(i + 1) - start.at(i)};
+    }
+    void endRow() { start.push_back(runs.size()); }
+};
+
+void intersect(std::span<const PixelRun> a, std::span<const PixelRun> b, PixelRuns& out) {
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const int lo = std::max(a[i].first, b[j].first), hi = std::min(a[i].second, b[j].second);
+        if (lo < hi) out.emplace_back(lo, hi);
+        if (a[i].second < b[j].second) ++i;
+        else ++j;
+    }
+}
+
+void subtract(std::span<const PixelRun> a, std::span<const PixelRun> b, PixelRuns& out) {
+    out.clear();
+    std::size_t j = 0;
+    for (PixelRun run : a) {
+        while (j < b.size() && b[j].second <= run.first) ++j;
+        for (std::size_t k = j; k < b.size() && b[k].first < run.second; ++k) {
+            if (b[k].first > run.first) out.emplace_back(run.first, b[k].first);
+            run.first = std::max(run.first, b[k].second);
+        }
+        if (run.first < run.second) out.push_back(run);
+    }
+}
+
 struct Edge {
     double x0, y0, x1, y1;
     int winding;
@@ -278,9 +324,11 @@ struct Canvas::Impl {
         blendOver(pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)), c);
     }
 
-    // Scanline fill of the rings' union (nonzero rule), sampled at pixel centres.
-    void fillRings(const std::vector<std::vector<glm::vec2>>& rings, CanvasColor color, const PixelKeep& keep) {
-        if (color.a == 0) return;
+    // Calls span(y, from, to) for every run of the rings' union (nonzero rule)
+    // in each row, sampled at pixel centres: centres x + 0.5 in [from, to).
+    // Rows out to margin beyond the canvas's top and bottom are included.
+    template <class F>
+    void forEachSpan(const std::vector<std::vector<glm::vec2>>& rings, F&& span, int margin = 0) const {
         std::vector<Edge> edges;
         for (const auto& ring : rings) {
             if (ring.size() < 3) continue;
@@ -293,22 +341,25 @@ struct Canvas::Impl {
             }
         }
         if (edges.empty()) return;
-        double top = edges.front().y0, bottom = edges.front().y1;
-        for (const Edge& e : edges) {
-            top = std::min(top, e.y0);
-            bottom = std::max(bottom, e.y1);
-        }
+        std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+        double bottom = edges.front().y1;
+        for (const Edge& e : edges) bottom = std::max(bottom, e.y1);
         // Rows whose centre y + 0.5 lies in [top, bottom); clamped before the casts.
-        const int firstRow = static_cast<int>(std::clamp(std::ceil(top - 0.5), 0.0, static_cast<double>(height)));
-        const int endRow = static_cast<int>(std::clamp(std::ceil(bottom - 0.5), 0.0, static_cast<double>(height)));
+        const double lowest = -margin, highest = static_cast<double>(height + margin);
+        const int firstRow = static_cast<int>(std::clamp(std::ceil(edges.front().y0 - 0.5), lowest, highest));
+        const int endRow = static_cast<int>(std::clamp(std::ceil(bottom - 0.5), lowest, highest));
+        // Only the edges a row crosses are looked at: taken in as the rows
+        // reach them, let go once passed.
+        std::vector<const Edge*> active;
+        std::size_t next = 0;
         std::vector<Crossing> crossings;
         for (int y = firstRow; y < endRow; ++y) {
             const double yc = y + 0.5;
+            while (next < edges.size() && edges[next].y0 <= yc) active.push_back(&edges[next++]);
+            std::erase_if(active, [yc](const Edge* e) { return e->y1 <= yc; });
             crossings.clear();
-            for (const Edge& e : edges) {
-                if (yc < e.y0 || yc >= e.y1) continue;
-                crossings.push_back({e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.winding});
-            }
+            for (const Edge* e : active)
+                crossings.push_back({e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->winding});
             std::sort(crossings.begin(), crossings.end(),
                       [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
             int winding = 0;
@@ -317,17 +368,46 @@ struct Canvas::Impl {
                 const int before = winding;
                 winding += c.winding;
                 if (before == 0 && winding != 0) spanStart = c.x;
-                if (before != 0 && winding == 0) fillSpan(y, spanStart, c.x, color, keep);
+                if (before != 0 && winding == 0) span(y, spanStart, c.x);
             }
         }
     }
 
+    void fillRings(const std::vector<std::vector<glm::vec2>>& rings, CanvasColor color, const PixelKeep& keep) {
+        if (color.a == 0) return;
+        forEachSpan(rings, [&](int y, double from, double to) { fillSpan(y, from, to, color, keep); });
+    }
+
     // Pixels whose centre x + 0.5 lies in [from, to).
     void fillSpan(int y, double from, double to, CanvasColor color, const PixelKeep& keep) {
-        const double w = static_cast<double>(width);
-        const int first = static_cast<int>(std::clamp(std::ceil(from - 0.5), 0.0, w));
-        const int end = static_cast<int>(std::clamp(std::ceil(to - 0.5), 0.0, w));
-        for (int x = first; x < end; ++x) put(x, y, color, keep);
+        const PixelRun run = pixelRun(from, to);
+        fillRun(y, run, color, keep);
+    }
+
+    // The pixels whose centre x + 0.5 lies in [from, to), within the canvas
+    // and margin pixels beyond its sides.
+    PixelRun pixelRun(double from, double to, int margin = 0) const {
+        const double lowest = -margin, highest = static_cast<double>(width + margin);
+        return {static_cast<int>(std::clamp(std::ceil(from - 0.5), lowest, highest)),
+                static_cast<int>(std::clamp(std::ceil(to - 0.5), lowest, highest))};
+    }
+
+    // Pixels of the run outside the canvas are left out.
+    void fillRun(int y, PixelRun run, CanvasColor color, const PixelKeep& keep) {
+        run.first = std::max(run.first, 0);
+        run.second = std::min(run.second, width);
+        if (run.first >= run.second || y < 0 || y >= height) return;
+        if (keep) {
+            for (int x = run.first; x < run.second; ++x) put(x, y, color, keep);
+            return;
+        }
+        // Checked once for the whole run, which lies within the row.
+        std::uint32_t* row = &pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
+        if (color.a == 255) {
+            std::fill(row + run.first, row + run.second, pack(color));
+            return;
+        }
+        for (int x = run.first; x < run.second; ++x) blendOver(row[x], color);
     }
 
     // Null when labels cannot be drawn; says why once per run.
@@ -411,6 +491,54 @@ void Canvas::outlineShape(const ShapeStyle& style, const ShapeCorners& corners, 
     outlinePolygon(shapePoints(style, corners), thickness, color, keep);
 }
 
+void Canvas::innerOutlineShape(const ShapeStyle& style, const ShapeCorners& corners, float thickness,
+                               CanvasColor color, const PixelKeep& keep) {
+    const std::vector<glm::vec2> points = shapePoints(style, corners);
+    if (points.size() < 3 || color.a == 0 || !(thickness > 0.0f)) return;
+    // The shape's pixels, row by row, less those whose whole square of
+    // neighbours out to the thickness lies in the shape. The rows are taken
+    // that far beyond the canvas too, so a shape running off it has no line
+    // along the canvas's edge.
+    const int reach = std::max(1, static_cast<int>(std::lround(std::min(thickness, static_cast<float>(kMaxSide)))));
+    const int margin = reach + 1;
+    std::optional<int> firstRow;
+    int lastRow = 0;
+    RowRuns rows;
+    impl_->forEachSpan(
+        {points},
+        [&](int y, double from, double to) {
+            if (!firstRow) firstRow = lastRow = y;
+            for (; lastRow < y; ++lastRow) rows.endRow();
+            const PixelRun run = impl_->pixelRun(from, to, margin);
+            if (run.first < run.second) rows.runs.push_back(run);
+        },
+        margin);
+    if (!firstRow) return;
+    rows.endRow();
+    // Each row's runs less the reach at both ends: where a square's middle row fits.
+    RowRuns narrowed;
+    for (std::size_t i = 0; i < rows.rows(); ++i) {
+        for (const auto& [first, end] : rows.row(i))
+            if (first + reach < end - reach) narrowed.runs.emplace_back(first + reach, end - reach);
+        narrowed.endRow();
+    }
+    const auto count = static_cast<std::ptrdiff_t>(rows.rows());
+    PixelRuns deep, scratch, line;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const int y = *firstRow + static_cast<int>(i);
+        if (y < 0 || y >= impl_->height) continue;
+        deep.assign(narrowed.row(static_cast<std::size_t>(i)).begin(), narrowed.row(static_cast<std::size_t>(i)).end());
+        if (i < reach || i + reach >= count) deep.clear();
+        for (std::ptrdiff_t k = 1; k <= reach && !deep.empty(); ++k)
+            for (const std::ptrdiff_t other : {i - k, i + k}) {
+                intersect(deep, narrowed.row(static_cast<std::size_t>(other)), scratch);
+                deep.swap(scratch);
+            }
+        subtract(rows.row(static_cast<std::size_t>(i)), deep, line);
+        for (const PixelRun& run : line) impl_->fillRun(y, run, color, keep);
+    }
+}
+
 bool Canvas::drawLabel(const std::string& text, glm::vec2 centre, float pixelHeight, CanvasColor color,
                        const PixelKeep& keep) {
     if (!finite(centre) || !(pixelHeight >= kMinLabelPixels)) return false;
@@ -449,11 +577,61 @@ bool Canvas::drawLabel(const std::string& text, glm::vec2 centre, float pixelHei
     return true;
 }
 
+std::optional<glm::vec2> Canvas::labelSize(const std::string& text, float pixelHeight) {
+    if (!(pixelHeight >= kMinLabelPixels)) return std::nullopt;
+    const int pointSize = static_cast<int>(std::lround(std::min(pixelHeight, kMaxLabelPixels)));
+    TTF_Font* font = impl_->font(pointSize);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return std::nullopt;
+    return glm::vec2(static_cast<float>(w), static_cast<float>(h));
+}
+
 void Canvas::setFontPaths(std::vector<std::string> paths) {
     impl_->fontPaths = std::move(paths);
     impl_->fontLooked = false;
     impl_->fontPath.clear();
     impl_->fonts.clear();
+}
+
+void Canvas::drawImage(const CanvasImage& image, const ShapeCorners& corners, CanvasColor tint,
+                       const PixelKeep& keep) {
+    if (tint.a == 0 || !std::all_of(corners.begin(), corners.end(), finite)) return;
+    const BoxFrame box(corners);
+    const double ax = box.xAxis.x, ay = box.xAxis.y, bx = box.yAxis.x, by = box.yAxis.y;
+    const double det = ax * by - ay * bx;
+    if (!(std::fabs(det) > kFlatBox)) return;
+
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const glm::vec2& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    const double w = impl_->width, h = impl_->height;
+    const int x0 = static_cast<int>(std::clamp(std::floor(static_cast<double>(left)), 0.0, w));
+    const int x1 = static_cast<int>(std::clamp(std::ceil(static_cast<double>(right)), 0.0, w));
+    const int y0 = static_cast<int>(std::clamp(std::floor(static_cast<double>(top)), 0.0, h));
+    const int y1 = static_cast<int>(std::clamp(std::ceil(static_cast<double>(bottom)), 0.0, h));
+    const int iw = image.width(), ih = image.height();
+    const auto& texels = image.pixels();
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            // The pixel centre in the box's own units: u along xAxis, v along yAxis.
+            const double dx = x + 0.5 - box.origin.x, dy = y + 0.5 - box.origin.y;
+            const double u = (dx * by - dy * bx) / det;
+            const double v = (ax * dy - ay * dx) / det;
+            if (!(u >= 0.0 && u < 1.0 && v > 0.0 && v <= 1.0)) continue;
+            const int col = std::min(iw - 1, static_cast<int>(u * iw));
+            const int row = std::min(ih - 1, static_cast<int>((1.0 - v) * ih));
+            const CanvasColor t = unpack(texels[static_cast<std::size_t>(row) * static_cast<std::size_t>(iw) +
+                                                static_cast<std::size_t>(col)]);
+            auto times = [](std::uint8_t a, std::uint8_t b) {
+                return static_cast<std::uint8_t>((unsigned{a} * unsigned{b} + 127u) / 255u);
+            };
+            impl_->put(x, y, {times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b), times(t.a, tint.a)}, keep);
+        }
+    }
 }
 
 bool Canvas::savePng(const std::string& path) const {
@@ -469,5 +647,43 @@ CanvasColor Canvas::pixel(int x, int y) const {
 }
 
 const std::uint32_t* Canvas::pixels() const { return impl_->pixels.data(); }
+
+// ---- CanvasImage ------------------------------------------------------------
+
+CanvasImage::CanvasImage(int width, int height, std::vector<std::uint32_t> argb)
+    : width_(width), height_(height), pixels_(std::move(argb)) {
+    if (width < 1 || height < 1 ||
+        pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("CanvasImage: " + std::to_string(pixels_.size()) + " pixels for " +
+                                    std::to_string(width) + "x" + std::to_string(height));
+}
+
+std::optional<CanvasImage> CanvasImage::load(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<CanvasImage> {
+        if (error) *error = path + ": " + why;
+        return std::nullopt;
+    };
+    SurfacePtr read(IMG_Load(path.c_str()));
+    if (!read) return fail(IMG_GetError());
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return fail(SDL_GetError());
+    if (argb->w < 1 || argb->h < 1 || argb->w > Canvas::kMaxSide || argb->h > Canvas::kMaxSide)
+        return fail("the image is " + std::to_string(argb->w) + "x" + std::to_string(argb->h) + " pixels");
+    if (SDL_MUSTLOCK(argb.get()) && SDL_LockSurface(argb.get()) != 0) return fail(SDL_GetError());
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+    const auto* bytes = static_cast<const std::uint8_t*>(argb->pixels);
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w),
+                    bytes + static_cast<std::ptrdiff_t>(y) * argb->pitch, static_cast<std::size_t>(argb->w) * 4u);
+    if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+    return CanvasImage(argb->w, argb->h, std::move(pixels));
+}
+
+CanvasColor CanvasImage::pixel(int x, int y) const {
+    if (x < 0 || x >= width_ || y < 0 || y >= height_)
+        throw ScriptFault("CanvasImage.pixel: (" + std::to_string(x) + ", " + std::to_string(y) +
+                          ") is outside the " + std::to_string(width_) + "x" + std::to_string(height_) + " image");
+    return unpack(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
+}
 
 }  // namespace careday

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,29 @@ struct ShapeStyle {
     std::vector<glm::vec2> points;
 };
 
+// A picture read from an image file (PNG, or any kind SDL_image reads), kept
+// as straight-alpha RGBA like the canvas: the image-file pictures of the
+// catalog, and snapshots read back by tests.
+class CanvasImage {
+public:
+    // None, with the reason in error, when the file cannot be read.
+    static std::optional<CanvasImage> load(const std::string& path, std::string* error = nullptr);
+    // argb holds width * height words, row by row from the top, each 0xAARRGGBB.
+    // Throws std::invalid_argument when the sizes do not match.
+    CanvasImage(int width, int height, std::vector<std::uint32_t> argb);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Throws ScriptFault outside the image.
+    CanvasColor pixel(int x, int y) const;
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+};
+
 class Canvas {
 public:
     // Throws std::invalid_argument for a side outside 1..kMaxSide.
@@ -105,12 +129,27 @@ public:
                         CanvasColor color, const PixelKeep& keep = {});
     void outlineShape(const ShapeStyle& style, const ShapeCorners& corners, float thickness,
                       CanvasColor color, const PixelKeep& keep = {});
+    // The shape's own pixels that lie within thickness of its edge (in rows
+    // and columns, so a slanted edge's line is a little thicker): it never
+    // reaches past what fillShape covers, so a mask or a clip that cuts the
+    // fill cuts the line with it.
+    void innerOutlineShape(const ShapeStyle& style, const ShapeCorners& corners, float thickness,
+                           CanvasColor color, const PixelKeep& keep = {});
+
+    // The image stretched over the box (its top row along corners[3] to
+    // corners[2], as local y points up), each texel times tint channel by
+    // channel, nearest texel, blended. A flattened box draws nothing.
+    void drawImage(const CanvasImage& image, const ShapeCorners& corners, CanvasColor tint,
+                   const PixelKeep& keep = {});
 
     // One line of text centred on centre, DejaVu Sans at pixelHeight (the font
     // size in pixels), blended. False when it could not be drawn: no font found
     // (reported once per run) or the font library failed. Empty text draws nothing.
     bool drawLabel(const std::string& text, glm::vec2 centre, float pixelHeight, CanvasColor color,
                    const PixelKeep& keep = {});
+    // The pixels drawLabel's text would cover (width, height); none when it
+    // could not be drawn.
+    std::optional<glm::vec2> labelSize(const std::string& text, float pixelHeight);
     // Where drawLabel looks for its font, first found wins; the usual install
     // places of DejaVu Sans by default.
     void setFontPaths(std::vector<std::string> paths);

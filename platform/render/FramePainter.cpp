@@ -1,0 +1,217 @@
+#include "platform/render/FramePainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+namespace careday {
+
+namespace {
+
+// Outlines: thick enough to see, left off boxes too small to hold one.
+constexpr float kOutlinePixels = 2.0f;
+constexpr float kMinOutlinedSide = 8.0f;
+constexpr float kOutlineShade = 0.55f;
+
+// Placeholder labels: a part of the box's shorter side, narrowed so the text
+// fits its width (DejaVu Sans glyphs are about 0.6 of the size wide).
+constexpr float kLabelShareOfSide = 0.45f;
+constexpr float kLabelFillOfWidth = 0.9f;
+constexpr float kGlyphWidthPerPixel = 0.6f;
+constexpr float kMinLabelPixels = 10.0f;
+constexpr float kMaxLabelPixels = 48.0f;
+// Dark text above this luminance (0..255), white below.
+constexpr float kLightFill = 140.0f;
+constexpr CanvasColor kDarkText{0x22, 0x22, 0x22, 0xFF};
+constexpr CanvasColor kLightText{0xFF, 0xFF, 0xFF, 0xFF};
+
+// An image file that could not be read shows as this, with the picture's name.
+constexpr CanvasColor kMissingImage{0xFF, 0x00, 0xFF, 0xFF};
+
+constexpr CanvasColor kBannerFill{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr CanvasColor kBannerEdge{0x88, 0x88, 0x88, 0xFF};
+constexpr float kBannerTextShare = 0.45f;
+constexpr float kMaxBannerTextPixels = 22.0f;
+constexpr CanvasColor kCoverFill{0x30, 0x30, 0x38, 0xFF};
+constexpr float kCoverTitleShare = 0.08f;
+constexpr float kCoverDetailShare = 0.035f;
+constexpr float kCoverDetailDrop = 0.08f;
+
+struct ShapeRow {
+    PictureShape picture;
+    DrawShape canvas;
+};
+constexpr std::array<ShapeRow, 4> kShapeRows{{
+    {PictureShape::Rectangle, DrawShape::rectangle},
+    {PictureShape::RoundedRectangle, DrawShape::roundedRectangle},
+    {PictureShape::Ellipse, DrawShape::ellipse},
+    {PictureShape::Polygon, DrawShape::polygon},
+}};
+
+ShapeStyle styleOf(const PictureLook* look) {
+    if (!look) return ShapeStyle(DrawShape::rectangle);
+    if (look->shape == PictureShape::Polygon) return ShapeStyle::polygonOf(look->points);
+    for (const ShapeRow& row : kShapeRows)
+        if (row.picture == look->shape) return ShapeStyle(row.canvas, look->cornerFraction);
+    return ShapeStyle(DrawShape::rectangle);
+}
+
+CanvasColor shaded(CanvasColor c) {
+    auto dim = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * kOutlineShade)); };
+    return {dim(c.r), dim(c.g), dim(c.b), c.a};
+}
+
+CanvasColor textOn(CanvasColor fill) {
+    const float luminance = 0.2126f * fill.r + 0.7152f * fill.g + 0.0722f * fill.b;
+    CanvasColor text = luminance > kLightFill ? kDarkText : kLightText;
+    text.a = fill.a;
+    return text;
+}
+
+std::size_t characters(const std::string& utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+glm::vec2 centreOf(const ShapeCorners& c) { return 0.25f * (c[0] + c[1] + c[2] + c[3]); }
+
+// The size wanted, made smaller when the text would not fit the width: by
+// the font's own measure, or a glyph's usual width when there is no font.
+float fitted(Canvas& canvas, const std::string& text, float wanted, float width) {
+    float wide = 0.0f;
+    if (const auto size = canvas.labelSize(text, wanted)) wide = size->x;
+    else wide = wanted * kGlyphWidthPerPixel * static_cast<float>(std::max<std::size_t>(1, characters(text)));
+    const float room = kLabelFillOfWidth * width;
+    return wide > room ? wanted * room / wide : wanted;
+}
+
+float labelPixels(Canvas& canvas, const std::string& text, const ShapeCorners& box) {
+    const float wide = glm::length(box[1] - box[0]);
+    const float tall = glm::length(box[3] - box[0]);
+    const float wanted = std::clamp(kLabelShareOfSide * std::min(wide, tall), kMinLabelPixels, kMaxLabelPixels);
+    return std::max(kMinLabelPixels, fitted(canvas, text, wanted, wide));
+}
+
+// Either winding: a mirrored box runs the other way round.
+bool insideQuad(const ShapeCorners& q, glm::vec2 p) {
+    int positive = 0, negative = 0;
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        const glm::vec2 a = q[i], b = q[(i + 1) % q.size()];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        if (cross > 0.0f) ++positive;
+        if (cross < 0.0f) ++negative;
+    }
+    return positive == 0 || negative == 0;
+}
+
+}  // namespace
+
+struct ItemPainter {
+    FramePainter& painter;
+    Canvas& canvas;
+    const DrawList& list;
+
+    // The scroll views an item lies in; empty when none.
+    PixelKeep clipKeep(int clip) const {
+        if (clip < 0) return {};
+        return [this, clip](float x, float y) {
+            for (int c = clip; c >= 0; c = list.clips.at(static_cast<std::size_t>(c)).outer)
+                if (!insideQuad(list.clips.at(static_cast<std::size_t>(c)).corners, {x, y})) return false;
+            return true;
+        };
+    }
+
+    PixelKeep keepFor(const PictureItem& item) const {
+        PixelKeep clip = clipKeep(item.clip);
+        if (item.maskMode == MaskMode::none || !list.masks) return clip;
+        const MaskSnapshot* masks = list.masks.get();
+        return [this, masks, clip, mode = item.maskMode, order = item.drawOrder](float x, float y) {
+            return (!clip || clip(x, y)) && masks->allows(mode, order, list.worldAt({x, y}));
+        };
+    }
+
+    void operator()(const PictureItem& item) const {
+        const PixelKeep keep = keepFor(item);
+        const PictureLook* look = item.look;
+        if (look && look->shape == PictureShape::Image) {
+            if (const CanvasImage* image = painter.image(look->imagePath)) {
+                canvas.drawImage(*image, item.corners, item.colour, keep);
+                return;
+            }
+            CanvasColor missing = kMissingImage;
+            missing.a = item.colour.a;
+            canvas.fillShape(DrawShape::rectangle, item.corners, missing, keep);
+            canvas.drawLabel(look->name, centreOf(item.corners), labelPixels(canvas, look->name, item.corners),
+                             textOn(missing), keep);
+            return;
+        }
+        const ShapeStyle style = styleOf(look);
+        canvas.fillShape(style, item.corners, item.colour, keep);
+        if (look && std::min(glm::length(item.corners[1] - item.corners[0]),
+                             glm::length(item.corners[3] - item.corners[0])) >= kMinOutlinedSide)
+            canvas.innerOutlineShape(style, item.corners, kOutlinePixels, shaded(item.colour), keep);
+        if (look && !look->label.empty())
+            canvas.drawLabel(look->label, centreOf(item.corners), labelPixels(canvas, look->label, item.corners),
+                             textOn(item.colour), keep);
+    }
+
+    void operator()(const MeshItem& item) const {
+        for (const auto& t : item.triangles) canvas.fillPolygon({t[0], t[1], t[2]}, item.colour);
+    }
+
+    void operator()(const ParticleItem& item) const {
+        canvas.fillEllipse(item.centre, {item.radius, item.radius}, 0.0f, item.colour);
+    }
+
+    void operator()(const LabelItem& item) const {
+        canvas.drawLabel(item.text, item.centre, item.pixelHeight, item.colour, clipKeep(item.clip));
+    }
+
+    void operator()(const BarItem& item) const {
+        const PixelKeep keep = clipKeep(item.clip);
+        canvas.fillShape(DrawShape::rectangle, item.back, item.backColour, keep);
+        if (item.hasFront) canvas.fillShape(DrawShape::rectangle, item.front, item.frontColour, keep);
+    }
+
+    void operator()(const AdBannerItem& item) const {
+        canvas.fillRect(item.centre, item.size, 0.0f, kBannerFill);
+        canvas.outlineShape(DrawShape::rectangle, rotatedBoxCorners(item.centre, item.size, 0.0f), kOutlinePixels,
+                            kBannerEdge);
+        const float wanted = std::min(kBannerTextShare * item.size.y, kMaxBannerTextPixels);
+        canvas.drawLabel(item.text, item.centre, std::max(kMinLabelPixels, fitted(canvas, item.text, wanted, item.size.x)),
+                         kDarkText);
+    }
+
+    void operator()(const AdCoverItem& item) const {
+        canvas.clear(kCoverFill);
+        const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
+        canvas.drawLabel(item.title, {0.5f * w, 0.5f * h},
+                         std::max(kMinLabelPixels, fitted(canvas, item.title, kCoverTitleShare * h, w)), kLightText);
+        canvas.drawLabel(item.detail, {0.5f * w, (0.5f + kCoverDetailDrop) * h},
+                         std::max(kMinLabelPixels, fitted(canvas, item.detail, kCoverDetailShare * h, w)), kLightText);
+    }
+};
+
+FramePainter::FramePainter(std::string dataDir, std::function<void(const std::string&)> report)
+    : dataDir_(std::move(dataDir)), report_(std::move(report)) {}
+
+const CanvasImage* FramePainter::image(const std::string& relativePath) {
+    auto it = images_.find(relativePath);
+    if (it == images_.end()) {
+        std::string why;
+        auto loaded = CanvasImage::load(dataDir_ + "/" + relativePath, &why);
+        if (!loaded && report_) report_("render: cannot read the image " + why);
+        it = images_.emplace(relativePath, std::move(loaded)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+void FramePainter::paint(Canvas& canvas, const DrawList& list) {
+    canvas.clear(kBackground);
+    const ItemPainter p{*this, canvas, list};
+    for (const DrawItem& item : list.items) std::visit(p, item);
+}
+
+}  // namespace careday

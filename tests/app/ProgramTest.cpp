@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/render/Canvas.h"
+#include "tests/app/AppFixture.h"
+#include "tests/app/Subprocess.h"
+#include "tests/support/Snapshot.h"
+
+using namespace careday;
+using namespace careday::test;
+
+// The careday program itself, run as a person runs it.
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+Finished careday(const std::vector<std::string>& args,
+                 const std::map<std::string, std::optional<std::string>>& env = {}) {
+    auto quiet = env;
+    quiet.emplace("CAREDAY_QUIET", "1");
+    return runProgram(caredayProgram(), args, quiet);
+}
+
+TEST(Program, HelpNamesEveryOption) {
+    const Finished f = careday({"--help"});
+    ASSERT_EQ(f.status, 0) << f.err;
+    for (const char* option : {"--help", "--check-data", "--data DIR", "--scene NAME", "--seed N", "--settings FILE",
+                               "--log FILE", "--headless", "--frames N", "--snapshot FILE.png",
+                               "--snapshot-every K DIR", "--input FILE", "--record FILE", "--size WxH"})
+        EXPECT_NE(f.out.find(std::string("  ") + option + " "), std::string::npos) << option << "\n" << f.out;
+}
+
+struct UsageRow {
+    std::vector<std::string> args;
+    const char* says;
+};
+
+const UsageRow kUsageRows[] = {
+    {{"--fly"}, "careday: unknown option --fly (see --help)"},
+    {{"--frames"}, "careday: --frames needs N (see --help)"},
+    {{"--snapshot-every", "5"}, "careday: --snapshot-every needs K DIR (see --help)"},
+    {{"--frames", "0"}, "careday: --frames: \"0\" is not a whole number from 1 up"},
+    {{"--frames", "ten"}, "careday: --frames: \"ten\" is not a whole number from 1 up"},
+    {{"--seed", "-1"}, "careday: --seed: \"-1\" is not a whole number from 0 up"},
+    {{"--snapshot-every", "0", "dir"}, "careday: --snapshot-every: \"0\" is not a whole number from 1 up"},
+    {{"--size", "1280"}, "careday: --size: \"1280\" is not a size like 1280x720"},
+    {{"--size", "0x720"}, "careday: --size: \"0x720\" is not a size like 1280x720"},
+};
+
+void PrintTo(const UsageRow& row, std::ostream* os) {
+    for (const auto& a : row.args) *os << a << " ";
+}
+
+class ProgramUsage : public ::testing::TestWithParam<UsageRow> {};
+
+TEST_P(ProgramUsage, SaysWhatIsWrongInOneLine) {
+    const Finished f = careday(GetParam().args);
+    EXPECT_EQ(f.status, 2);
+    EXPECT_EQ(lines(f.err), std::vector<std::string>{GetParam().says});
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ProgramUsage, ::testing::ValuesIn(kUsageRows));
+
+TEST(Program, WithoutADisplaySaysSoInOneLine) {
+    const Finished f = careday({"--data", kRenderData, "--scene", "Yard"},
+                               {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}});
+    EXPECT_NE(f.status, 0);
+    const auto said = lines(f.err);
+    ASSERT_EQ(said.size(), 1u) << f.err;
+    EXPECT_EQ(said[0].rfind("careday: no display to open the window on (", 0), 0u) << said[0];
+    EXPECT_NE(said[0].find("--headless"), std::string::npos) << said[0];
+}
+
+TEST(Program, ChecksData) {
+    const Finished f = careday({"--check-data", "--data", kRenderData});
+    EXPECT_EQ(f.status, 0) << f.out << f.err;
+    EXPECT_NE(f.out.find("Yard: OK"), std::string::npos) << f.out;
+}
+
+// Headless, with the options a later scene's check uses.
+TEST(Program, WritesAHeadlessSnapshot) {
+    TempDir dir;
+    const Finished f = careday({"--data", kRenderData, "--scene", "Yard", "--headless", "--frames", "30", "--seed",
+                                "3", "--settings", dir.file("settings.json"), "--size", "640x360", "--snapshot",
+                                dir.file("yard.png"), "--log", dir.file("run.log")});
+    ASSERT_EQ(f.status, 0) << f.err;
+    std::string why;
+    const auto shot = CanvasImage::load(dir.file("yard.png"), &why);
+    ASSERT_TRUE(shot) << why;
+    EXPECT_EQ(shot->width(), 640);
+    EXPECT_EQ(shot->height(), 360);
+    EXPECT_TRUE(hasSeveralColours(*shot));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("run.log")));
+}
+
+TEST(Program, ReplaysAnInputFileThroughItsOptions) {
+    TempDir dir;
+    // Drags the fixture yard's card strip to the left: its scroll view moves it.
+    writeFile(dir.file("swipe.txt"), "2 press 420 40\n3 move 380 40\n4 move 330 40\n5 release 330 40\n");
+    auto shoot = [&](const std::string& name, bool swipe) {
+        std::vector<std::string> args{"--data", kRenderData, "--scene", "Yard", "--headless", "--frames", "8",
+                                      "--size", "640x360", "--snapshot", dir.file(name)};
+        if (swipe) args.insert(args.end(), {"--input", dir.file("swipe.txt")});
+        const Finished f = careday(args);
+        EXPECT_EQ(f.status, 0) << f.err;
+        return readFile(dir.file(name));
+    };
+    EXPECT_NE(shoot("still.png", false), shoot("swiped.png", true));
+}
+
+}  // namespace

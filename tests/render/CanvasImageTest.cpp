@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+#include "platform/core/ScriptFault.h"
+#include "platform/render/Canvas.h"
+#include "tests/support/TempDir.h"
+
+namespace careday {
+// Shared with the canvas tests, which define it.
+void PrintTo(const CanvasColor& c, std::ostream* os);
+}  // namespace careday
+
+using namespace careday;
+using namespace careday::test;
+
+namespace {
+
+constexpr CanvasColor kClear{0, 0, 0, 0};
+constexpr CanvasColor kRed{255, 0, 0, 255};
+constexpr CanvasColor kGreen{0, 255, 0, 255};
+constexpr CanvasColor kBlue{0, 0, 255, 255};
+constexpr CanvasColor kWhite{255, 255, 255, 255};
+constexpr CanvasColor kGrey{128, 128, 128, 255};
+
+// Red, green on top; blue, a half-clear white below.
+CanvasImage quad() {
+    return CanvasImage(2, 2, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0x80FFFFFFu});
+}
+
+Canvas grey(int side) {
+    Canvas c(side, side);
+    c.clear(kGrey);
+    return c;
+}
+
+TEST(CanvasImage, StretchesOverItsBoxTopRowUp) {
+    Canvas c = grey(20);
+    c.drawImage(quad(), rotatedBoxCorners({10, 10}, {16, 16}, 0.0f), kWhite);
+    EXPECT_EQ(c.pixel(5, 5), kRed);
+    EXPECT_EQ(c.pixel(14, 5), kGreen);
+    EXPECT_EQ(c.pixel(5, 14), kBlue);
+    // Half-clear white over grey.
+    EXPECT_EQ(c.pixel(14, 14), (CanvasColor{192, 192, 192, 255}));
+    EXPECT_EQ(c.pixel(1, 1), kGrey) << "outside the box";
+}
+
+struct PlacementRow {
+    const char* what;
+    ShapeCorners corners;
+    CanvasColor topLeftPixel;  // what lands at (5, 5)
+};
+
+const PlacementRow kPlacements[] = {
+    {"mirrored: corners swapped left for right",
+     {glm::vec2{18, 18}, glm::vec2{2, 18}, glm::vec2{2, 2}, glm::vec2{18, 2}}, kGreen},
+    {"a half turn", rotatedBoxCorners({10, 10}, {16, 16}, 180.0f), kWhite},
+    {"a quarter turn counter-clockwise", rotatedBoxCorners({10, 10}, {16, 16}, 90.0f), kGreen},
+};
+
+void PrintTo(const PlacementRow& row, std::ostream* os) { *os << row.what; }
+
+class CanvasImagePlacement : public ::testing::TestWithParam<PlacementRow> {};
+
+TEST_P(CanvasImagePlacement, FollowsTheBox) {
+    Canvas c(20, 20);
+    c.clear(kClear);
+    c.drawImage(quad(), GetParam().corners, kWhite);
+    CanvasColor got = c.pixel(5, 5);
+    got.a = 255;  // the half-clear corner keeps its own colour on a clear canvas
+    EXPECT_EQ(got, GetParam().topLeftPixel) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CanvasImagePlacement, ::testing::ValuesIn(kPlacements));
+
+TEST(CanvasImage, TintMultipliesEachChannelAndTheKeepCuts) {
+    Canvas c = grey(20);
+    c.drawImage(quad(), rotatedBoxCorners({10, 10}, {16, 16}, 0.0f), CanvasColor{255, 128, 0, 255},
+                [](float x, float) { return x < 10.0f; });
+    EXPECT_EQ(c.pixel(5, 5), kRed);
+    EXPECT_EQ(c.pixel(5, 14), (CanvasColor{0, 0, 0, 255})) << "blue times no blue leaves black";
+    EXPECT_EQ(c.pixel(14, 5), kGrey) << "cut off by the keep";
+}
+
+TEST(CanvasImage, AFlatOrBrokenBoxDrawsNothing) {
+    Canvas c = grey(20);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    c.drawImage(quad(), rotatedBoxCorners({10, 10}, {16, 0}, 0.0f), kWhite);
+    c.drawImage(quad(), rotatedBoxCorners({nan, 10}, {16, 16}, 0.0f), kWhite);
+    c.drawImage(quad(), rotatedBoxCorners({10, 10}, {16, 16}, 0.0f), kClear);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(c.pixel(x, y), kGrey) << x << ", " << y;
+}
+
+TEST(CanvasImage, ReadsWhatACanvasSaved) {
+    TempDir dir;
+    Canvas c(3, 2);
+    c.clear(kClear);
+    c.fillRect({0.5f, 0.5f}, {1, 1}, 0, kRed);
+    c.fillRect({2.5f, 1.5f}, {1, 1}, 0, CanvasColor{0, 0, 255, 100});
+    ASSERT_TRUE(c.savePng(dir.file("saved.png")));
+    std::string why;
+    const auto image = CanvasImage::load(dir.file("saved.png"), &why);
+    ASSERT_TRUE(image) << why;
+    ASSERT_EQ(image->width(), 3);
+    ASSERT_EQ(image->height(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(image->pixel(x, y), c.pixel(x, y)) << x << ", " << y;
+    EXPECT_THROW(image->pixel(3, 0), ScriptFault);
+}
+
+TEST(CanvasImage, SaysWhyAFileCannotBeRead) {
+    TempDir dir;
+    writeFile(dir.file("not.png"), "hello");
+    std::string why;
+    EXPECT_FALSE(CanvasImage::load(dir.file("missing.png"), &why));
+    EXPECT_NE(why.find("missing.png"), std::string::npos) << why;
+    EXPECT_FALSE(CanvasImage::load(dir.file("not.png"), &why));
+    EXPECT_NE(why.find("not.png: "), std::string::npos) << why;
+    EXPECT_THROW(CanvasImage(2, 2, {1, 2, 3}), std::invalid_argument);
+}
+
+}  // namespace
