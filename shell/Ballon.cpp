@@ -24,11 +24,18 @@ glm::quat turnOf(const Vec3& euler) {
 Ref<SceneObject> mainMenuBurst() { return MainManager::instance->BlastParticle; }
 }  // namespace
 
-// Looked at one by one, every row, in this order. The salon's and the make-up
-// scenes' rows come with their managers.
-const std::array<Ballon::BurstRow, 1> Ballon::kBurstRows{{
-    {"MainMenu", &mainMenuBurst},
-}};
+std::vector<Ballon::BurstRow>& Ballon::rows() {
+    // Looked at one by one, every row; the make-up scenes and the salon add theirs.
+    static std::vector<BurstRow> table{{"MainMenu", &mainMenuBurst}};
+    return table;
+}
+
+bool Ballon::addBurstRow(BurstRow row) {
+    rows().push_back(row);
+    return true;
+}
+
+const std::vector<Ballon::BurstRow>& Ballon::burstRows() { return rows(); }
 
 void Ballon::describe(ClassBuilder<Ballon>&) {}
 CAREDAY_REGISTER(Ballon);
@@ -46,7 +53,7 @@ void Ballon::onFrame() {
 void Ballon::onPress() {
     SoundsManagerr::instance->TouchSound->play();
     const std::string& scene = game().scenes().activeName();
-    for (const BurstRow& row : kBurstRows) {
+    for (const BurstRow& row : burstRows()) {
         if (scene != row.scene) continue;
         Ref<SceneObject> burst = row.effectObject();
         burst->setPosition(object().position());

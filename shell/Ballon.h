@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/ObjectScript.h"
 #include "platform/core/Reflection.h"
@@ -18,13 +18,18 @@ public:
     void onFrame() override;
     void onPress() override;
 
-private:
     // One scene whose manager lends its burst: the object carrying the effect.
     struct BurstRow {
         std::string_view scene;
         Ref<SceneObject> (*effectObject)();
     };
-    static const std::array<BurstRow, 1> kBurstRows;
+    // The shell knows only its own managers; each scene family adds the rows of
+    // its scenes from its own library at start-up (returns true, for a static).
+    static bool addBurstRow(BurstRow row);
+    static const std::vector<BurstRow>& burstRows();
+
+private:
+    static std::vector<BurstRow>& rows();
 };
 
 }  // namespace careday
