@@ -11,11 +11,16 @@ namespace {
 
 // From the dress-up scene through the make-up chooser into the pony make-up,
 // and home to the pony chooser, the way a child plays it.
-TEST(DressUpWalkthroughTest, DressUpThroughTheChooserToMakeUpAndHome) {
+TEST(DressUpWalkthroughTest, FromTheSalonThroughDressUpAndTheChooserToMakeUpAndHome) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
-    w.open("DressUp");
+    // The salon's next button leads on to the dress-up.
+    w.open("Level1");
+    w.step(kSecond);
+    pointer.tapObject("NextButton");
+    w.step(kSecond);
+    ASSERT_EQ(w.sceneName(), "DressUp");
     w.step(kSecond);
     tapWidget(pointer, childByPath(w.get("Canvas"), "DressButtons/1"));
     w.seconds(1.0);
