@@ -22,6 +22,7 @@ constexpr float kLabelFillOfWidth = 0.9f;
 constexpr float kGlyphWidthPerPixel = 0.6f;
 constexpr float kMinLabelPixels = 10.0f;
 constexpr float kMaxLabelPixels = 48.0f;
+constexpr float kMinLabelledSide = 6.0f;  // pixels; smaller shapes draw no label
 // Dark text above this luminance (0..255), white below.
 constexpr float kLightFill = 140.0f;
 constexpr CanvasColor kDarkText{0x22, 0x22, 0x22, 0xFF};
@@ -152,7 +153,10 @@ struct ItemPainter {
         if (look && std::min(glm::length(item.corners[1] - item.corners[0]),
                              glm::length(item.corners[3] - item.corners[0])) >= kMinOutlinedSide)
             canvas.innerOutlineShape(style, item.corners, kOutlinePixels, shaded(item.colour), keep);
-        if (look && !look->label.empty())
+        // A shape shrunk to a speck (a button before its pop-in) shows no text.
+        if (look && !look->label.empty() &&
+            std::min(glm::length(item.corners[1] - item.corners[0]), glm::length(item.corners[3] - item.corners[0])) >=
+                kMinLabelledSide)
             canvas.drawLabel(look->label, centreOf(item.corners), labelPixels(canvas, look->label, item.corners),
                              textOn(item.colour), keep);
     }

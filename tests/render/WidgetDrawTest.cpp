@@ -351,3 +351,28 @@ TEST(WidgetDraw, ImagePicturesAreReadFromTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A labelled button shrunk to a speck (before its pop-in grows it) shows no
+// text; at its full size the label is there.
+TEST(PlaceholderLabels, AShapeShrunkToASpeckDrawsNoLabel) {
+    RenderWorld r;
+    r.catalog(json::parse(R"({"pictures": {
+        "Button": {"shape": "rectangle", "colour": "#FFFFFF", "size": [3, 2], "label": "Play"}}})"));
+    r.open([](Game& g) { RenderWorld::picture(g, "Button", "Button", Vec2(0, 0)); });
+    auto darkPixels = [&](const Canvas& c) {
+        int n = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                const CanvasColor p = c.pixel(x, y);
+                if (p.r < 128 && p.g < 128 && p.b < 128) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(darkPixels(r.paint()), 0);
+    r.world().get("Button").setLocalScale(Vec3(0.05f));
+    EXPECT_EQ(darkPixels(r.paint()), 0);
+}
+
+}  // namespace
