@@ -8,8 +8,10 @@
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
 #include "platform/tween/Tweener.h"
+#include "scenes/pony_salon/Drag2.h"
 #include "shell/AdvertisingController.h"
 #include "shell/RotateHelper.h"
+#include "shell/ScaleHelper2.h"
 #include "shell/SoundsManagerr.h"
 
 namespace careday {
@@ -225,6 +227,7 @@ void Level1Manager::describe(ClassBuilder<Level1Manager>& c) {
         .method("LLLLLoadLevel", &Level1Manager::LLLLLoadLevel)
         .method("PlayEffect", &Level1Manager::PlayEffect)
         .method("StartSecondTool", &Level1Manager::StartSecondTool)
+        .method("SoupReady", &Level1Manager::SoupReady)
         .method("tweenOnUpdateCallBack1", &Level1Manager::tweenOnUpdateCallBack1)
         .method("tweenOnUpdateCallBack12", &Level1Manager::tweenOnUpdateCallBack12);
     addSequence(c, "startLevel", &Level1Manager::startLevel);
@@ -232,6 +235,8 @@ void Level1Manager::describe(ClassBuilder<Level1Manager>& c) {
     addSequence(c, "agian2", &Level1Manager::agian2);
     addSequence(c, "OpenWait", &Level1Manager::OpenWait);
     addSequence(c, "dummyReposition", &Level1Manager::dummyReposition);
+    addSequence(c, "HideItems2", &Level1Manager::HideItems2);
+    addSequence(c, "HideBinItem", &Level1Manager::HideBinItem);
 }
 CAREDAY_REGISTER(Level1Manager);
 
@@ -347,16 +352,22 @@ Sequence Level1Manager::agian() {
     secondActivitySetUp();
 }
 
-// The hub offers no plucking: the plucker is retired and the shampoo armed.
+// The hub offers no plucking: the plucker is put away and the shampoo armed.
 void Level1Manager::startSecondToolHalf(Ref<SceneObject> plucker, Ref<SceneObject> shampoo,
                                          Ref<SceneObject> drops) {
     plucker->setShown(false);
+    retirePlucker(plucker, shampoo, drops);
+}
+
+// The plucker is retired (its icon stays in the list) and the shampoo armed.
+void Level1Manager::retirePlucker(const Ref<SceneObject>& plucker, const Ref<SceneObject>& shampoo,
+                                  const Ref<SceneObject>& drops) {
     plucker->find<HitBox>()->setEnabled(false);
     plucker->find<RotateHelper>()->setEnabled(false);
-    // TODO: set the plucker's Drag2 isStop (and clear the shampoo's) once the
-    // icons carry their drag script.
+    plucker->find<Drag2>()->isStop = true;
     shampoo->find<HitBox>()->setEnabled(true);
     shampoo->find<RotateHelper>()->setEnabled(true);
+    shampoo->find<Drag2>()->isStop = false;
     drops->setShown(true);
     Ref<SceneObject> pluckedItem = dragged->childAt(kPluckedItemChild);
     pluckedItem->setShown(false);
@@ -406,8 +417,8 @@ void Level1Manager::PlayEffect() {
 // ---- the proxy's return ------------------------------------------------------
 
 Sequence Level1Manager::dummyReposition() {
-    // TODO: switch the proxy's Drag2 off here and on again at the end once it
-    // carries one.
+    // The proxy's own drag script rests while it flies back.
+    if (dragged) dragged->find<Drag2>()->setEnabled(false);
     isLeave = true;
     co_await wait(kReturnStartWait);
 
@@ -428,6 +439,7 @@ Sequence Level1Manager::dummyReposition() {
         if (Ref<UiPicture> picture = CurrentTool->find<UiPicture>()) picture->setEnabled(true);
         if (Ref<RotateHelper> hint = CurrentTool->find<RotateHelper>()) hint->setEnabled(false);
     }
+    if (dragged) dragged->find<Drag2>()->setEnabled(true);
     isLeave = false;
 }
 

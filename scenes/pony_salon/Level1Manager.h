@@ -9,6 +9,7 @@
 #include "platform/core/Types.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/Picture.h"
+#include "platform/media/SoundSource.h"
 #include "platform/time/Sequence.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
@@ -152,6 +153,17 @@ public:
     void PlayEffect();
     void StartSecondTool();
 
+    // The wash chain, called by the drag proxy's overlap table with the object
+    // that touched (the proxy) and the touched piece or bin.
+    void PickItem(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void BinCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void ShampoDropCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void SpongeDropCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void waterDropCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void towelDropCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    // Ends the shampoo without counting (bound in scene data, if anywhere).
+    void SoupReady();
+
     // Receivers of the tool lists' scroll tweens.
     void tweenOnUpdateCallBack1(float newValue);
     void tweenOnUpdateCallBack12(float newValue);
@@ -161,6 +173,8 @@ public:
     Sequence agian2();
     Sequence OpenWait();
     Sequence dummyReposition();
+    Sequence HideItems2();
+    Sequence HideBinItem();
 
     // One way out of the hub: the handler, the scene it loads and the stored
     // setting it writes first (none when key is null).
@@ -173,6 +187,32 @@ public:
     static const std::array<NavigationRow, 8> kNavigation;
 
 private:
+    // One activity's tools and step parents: the body's, or the head's twins.
+    struct WashSet {
+        Ref<SceneObject> plucker, shampoo, sponge, shower, towel;
+        Ref<SceneObject> shampooDrops, spongeDrops, waterDrops;
+        Ref<UiScrollbar> scrollbar;
+        const char* scrollReceiver;
+        bool head;
+    };
+    WashSet bodySet() const;
+    WashSet headSet() const;
+    // Runs a step's end for the body, then for the head, as the flags say.
+    void endForActivities(void (Level1Manager::*end)(const Ref<SceneObject>&, const WashSet&),
+                          const Ref<SceneObject>& obj);
+    void shampooEnd(const Ref<SceneObject>& obj, const WashSet& set);
+    void spongeEnd(const Ref<SceneObject>& obj, const WashSet& set);
+    void showerEnd(const Ref<SceneObject>& obj, const WashSet& set);
+    void towelEnd(const Ref<SceneObject>& obj, const WashSet& set);
+    void pluckEnd(const Ref<SceneObject>&, const WashSet& set);
+    // A counted touch: the piece counts once and the bar fills by one piece.
+    void touchPiece(const Ref<SceneObject>& piece, bool pictureShown);
+    void fillBar(int pieces);
+    void emptyBar();
+    void playUnlessPlaying(const Ref<SoundSource>& sound);
+    void playUnlessPlaying(const Ref<EffectEmitter>& effect);
+    void completionSounds();
+    void retirePlucker(const Ref<SceneObject>& plucker, const Ref<SceneObject>& shampoo, const Ref<SceneObject>& drops);
     // The activity set-ups without their 2 s repeat.
     void firstActivitySetUp();
     void secondActivitySetUp();
