@@ -1,6 +1,9 @@
 #include "scenes/dress_up/MakeUpManager.h"
 
+#include <algorithm>
+
 #include "platform/core/Game.h"
+#include "platform/media/SoundSource.h"
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
@@ -41,6 +44,16 @@ constexpr float kZoomTime = 2.0f;
 const Vec3 kPonyRestPosition{0.0f, 0.0f, 0.0f};
 const Vec3 kPonyRestScale{0.334f, 0.334f, 0.82f};
 constexpr float kHandHideWait = 0.5f;
+// The character close up while a "germs" tool is held.
+const Vec3 kPonyZoomScale{1.23f, 1.23f, 1.23f};
+const Vec3 kPonyZoomPosition{-0.36f, -5.5f, 0.0f};
+constexpr float kHandShowWait = 2.1f;
+
+// A finished colour is kept on the layer's child 0; the foot categories also
+// on that child's children 0, 1 and 2.
+constexpr int kDoneChild = 0;
+constexpr std::array<int, 2> kFootCategories{11, 12};
+constexpr std::array<int, 3> kDoneFootChildren{0, 1, 2};
 
 // The layer's children that take a foot colour besides the layer itself.
 constexpr std::array<int, 3> kFootPictures{2, 3, 4};
@@ -154,12 +167,14 @@ void MakeUpManager::describe(ClassBuilder<MakeUpManager>& c) {
         .method("HideToolPopUp", &MakeUpManager::HideToolPopUp)
         .method("Up1", &MakeUpManager::Up1)
         .method("Down1", &MakeUpManager::Down1)
+        .method("PonyZoomIn", &MakeUpManager::PonyZoomIn)
         .method("PonyZoomOut", &MakeUpManager::PonyZoomOut)
         .method("PlayEffect", &MakeUpManager::PlayEffect)
         .method("tweenOnUpdateCallBack1", &MakeUpManager::tweenOnUpdateCallBack1);
     addSequence(c, "Ballons", &MakeUpManager::Ballons);
     addSequence(c, "waittt", &MakeUpManager::waittt);
     addSequence(c, "HideTools", &MakeUpManager::HideTools);
+    addSequence(c, "sethandpos", &MakeUpManager::sethandpos);
     addSequence(c, "sethandpos2", &MakeUpManager::sethandpos2);
 }
 CAREDAY_REGISTER(MakeUpManager);
@@ -180,6 +195,18 @@ Sequence MakeUpManager::Ballons() {
         game().destroy(balloon, kBalloonLife);
         co_await wait(kBalloonInterval);
     }
+}
+
+void MakeUpManager::PonyZoomIn() {
+    tweenScale(CurrentPony, TweenArgs().target(kPonyZoomScale).time(kZoomTime));
+    tweenMove(CurrentPony, linearMove(kPonyZoomPosition, kZoomTime));
+    startSequence(this, &MakeUpManager::sethandpos);
+}
+
+Sequence MakeUpManager::sethandpos() {
+    co_await wait(kHandShowWait);
+    PingPongHand->setShown(true);
+    PingPongHand->setPosition(entry(UpperLayers, GridNumber)->position());
 }
 
 void MakeUpManager::PonyZoomOut() {
@@ -340,6 +367,53 @@ void MakeUpManager::FlyInCopy(Ref<SceneObject> sel, Ref<PictureView> target) {
     // The copy has no parent, so its parent-relative target is the world one.
     tweenMove(copy, linearMove(target->object().position(), kFlyTime));
     game().destroy(copy, kFlyLife);
+}
+
+// ---- painting ----------------------------------------------------------------
+
+void MakeUpManager::MaskCollider(Ref<SceneObject> obj, Ref<SceneObject> collision) {
+    const int count = CurrentMaskParent->childTotal();
+    hitefect->object().setPosition(collision->position());
+    if (!hitefect->playing()) hitefect->play();
+    ++MaskCouner;
+    SoundSource& rub = bank().rubSound.get();
+    if (!rub.playing()) rub.play();
+    collision->find<HitBox>()->setEnabled(false);
+    collision->find<RevealMask>()->setEnabled(true);
+    StatusSlider->setValue(StatusSlider->value() + 1.0f / static_cast<float>(count));
+    StatusSlider->object().setShown(true);
+    // One piece may stay untouched.
+    if (MaskCouner < count - 1) return;
+
+    StatusSlider->object().setShown(false);
+    FullScreenEffect->play();
+    bank().CompletionSound->play();
+    bank().speakingSound();
+    CurrentTool->childAt(0)->find<HitBox>()->setEnabled(false);
+    obj->find<HitBox>()->setEnabled(false);
+    for (int i = 0; i < CurrentMaskParent->childTotal(); ++i) {
+        Ref<SceneObject> piece = CurrentMaskParent->childAt(i);
+        piece->find<HitBox>()->setEnabled(true);
+        piece->find<RevealMask>()->setEnabled(false);
+    }
+    restartProgress();
+    keepColour();
+    PlayEffect();
+}
+
+void MakeUpManager::keepColour() {
+    const Ref<SceneObject>& layer = entry(UpperLayers, GridNumber);
+    const Picture colour = layer->find<PictureView>()->picture;
+    Ref<SceneObject> done = layer->childAt(kDoneChild);
+    Ref<PictureView> view = done->find<PictureView>();
+    view->picture = colour;
+    view->setVisible(true);
+    if (std::find(kFootCategories.begin(), kFootCategories.end(), GridNumber) == kFootCategories.end()) return;
+    for (int child : kDoneFootChildren) {
+        Ref<PictureView> foot = done->childAt(child)->find<PictureView>();
+        foot->picture = colour;
+        foot->setVisible(true);
+    }
 }
 
 // ---- accessories ("MakeUp3") ------------------------------------------------

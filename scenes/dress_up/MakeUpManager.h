@@ -98,7 +98,9 @@ public:
     void Up1(Ref<UiScrollbar> ToolScroller);
     void Down1(Ref<UiScrollbar> ToolScroller);
     void ApplyDress(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void PonyZoomIn();
     void PonyZoomOut();
+    void MaskCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
 
     void IncreaseSize(Ref<SceneObject> obj, Ref<SceneObject> parent);
     void ChangeLayers(Ref<SceneObject> go);
@@ -108,6 +110,7 @@ public:
     Sequence Ballons();
     Sequence waittt();
     Sequence HideTools();
+    Sequence sethandpos();
     Sequence sethandpos2();
 
 private:
@@ -124,6 +127,7 @@ private:
     void burstAt(const Ref<SceneObject>& at);
     void parkTools();
     void restartProgress();
+    void keepColour();
     Ref<SceneObject> pressed();
 };
 

@@ -1,0 +1,151 @@
+#include "scenes/dress_up/MakeUpDrag.h"
+
+#include "platform/core/Game.h"
+#include "platform/input/PointerInput.h"
+#include "platform/media/ClipPlayer.h"
+#include "platform/media/MotionMachine.h"
+#include "platform/media/PictureView.h"
+#include "platform/media/SoundSource.h"
+#include "platform/physics/HitBox.h"
+#include "platform/services/MathUtil.h"
+#include "platform/ui/UiScrollView.h"
+#include "platform/ui/UiWidgets.h"
+#include "scenes/dress_up/DressUpManager.h"
+#include "scenes/dress_up/MakeUpManager.h"
+#include "shell/RotateHelper.h"
+#include "shell/ScaleHelper2.h"
+#include "shell/SoundsManagerr.h"
+
+namespace careday {
+
+namespace {
+
+constexpr const char* kGermsTag = "germs";
+constexpr const char* kToolTag = "tool";
+constexpr const char* kDummyTag = "dummy";
+constexpr const char* kMaskTag = "mask";
+constexpr const char* kShovel = "shovel";
+
+constexpr float kGlideSpeed = 700.0f;  // parent-relative units per second
+const Vec3 kShovelPark{550.0f, -80.0f, 0.0f};
+constexpr int kItemPictureChild = 0;
+
+template <class T>
+void switchIfPresent(const SceneObject& o, bool on) {
+    if (Ref<T> part = o.find<T>()) part->setEnabled(on);
+}
+
+// The dress-up manager exists only in "DressUp".
+DressUpManager* dressUp() { return DressUpManager::instance.tryGet(); }
+
+void allowListScrolling(bool on) {
+    if (DressUpManager* d = dressUp())
+        if (UiScrollView* grid = d->CurrentGrid.tryGet()) grid->scrollVertical = on;
+}
+
+void paint(Ref<SceneObject> own, Ref<SceneObject> other) {
+    other->find<HitBox>()->setEnabled(false);
+    MakeUpManager::instance->MaskCollider(own, other);
+}
+
+}  // namespace
+
+// Both rows are tested, in this order.
+const std::array<MakeUpDrag::OverlapRow, 2> MakeUpDrag::kOverlapBegin{{
+    {"BlushOnCollider", kMaskTag, &paint},
+    {"EyeShadowCollider", kMaskTag, &paint},
+}};
+
+void MakeUpDrag::describe(ClassBuilder<MakeUpDrag>& c) {
+    c.field("isStop", &MakeUpDrag::isStop)
+        .field("isDone", &MakeUpDrag::isDone)
+        .field("order", &MakeUpDrag::order)
+        .field("dragged", &MakeUpDrag::dragged)
+        .field("startPos", &MakeUpDrag::startPos)
+        .field("temp", &MakeUpDrag::temp)
+        .field("TempParent", &MakeUpDrag::TempParent)
+        .field("itemOrder", &MakeUpDrag::itemOrder)
+        .field("tempSprite", &MakeUpDrag::tempSprite)
+        .field("x", &MakeUpDrag::x)
+        .field("y", &MakeUpDrag::y);
+}
+CAREDAY_REGISTER(MakeUpDrag);
+
+void MakeUpDrag::onFirstFrame() { startPos = object().localPosition(); }
+
+void MakeUpDrag::playDropSound() {
+    // A scene without a bank or without the slot drops silently.
+    try {
+        SoundsManagerr::instance->DropSound->play();
+    } catch (const ScriptFault&) {
+    }
+}
+
+void MakeUpDrag::onPress() {
+    if (object().tag() == kGermsTag) MakeUpManager::instance->PonyZoomIn();
+    playDropSound();
+    isDone = false;
+    startPos = object().localPosition();
+    if (object().tag() != kToolTag || !dragged) return;
+    SceneObject& proxy = dragged.get();
+    if (DressUpManager* d = dressUp()) d->CurrentHand->setShown(true);
+    proxy.setName(object().parent()->name());
+    switchIfPresent<UiPicture>(proxy, true);
+    switchIfPresent<PictureView>(proxy, true);
+    allowListScrolling(false);
+    proxy.find<HitBox>()->setEnabled(true);
+    proxy.find<PictureView>()->picture = object().childAt(kItemPictureChild)->find<UiPicture>()->picture;
+}
+
+void MakeUpDrag::onHold() {
+    isDone = false;
+    if (isStop) return;
+    const Vec3 at = game().system<PointerInput>().pointerWorld();
+    object().setPosition(Vec3(at.x, at.y, object().position().z));
+    if (Ref<ClipPlayer> clip = object().find<ClipPlayer>()) clip->stop();
+    switchIfPresent<MotionMachine>(object(), false);
+    switchIfPresent<ScaleHelper2>(object(), false);
+    switchIfPresent<RotateHelper>(object(), false);
+}
+
+void MakeUpDrag::onFrame() {
+    if (isDone) {
+        const float step = kGlideSpeed * game().time().frameDelta;
+        if (object().name() == kShovel) {
+            object().setLocalPosition(MathUtil::stepTowards(object().localPosition(), kShovelPark, step));
+        } else {
+            object().setLocalPosition(MathUtil::stepTowards(object().localPosition(), startPos, step));
+            if (MathUtil::nearlyEqual(object().localPosition(), startPos)) isDone = false;
+        }
+    }
+    PointerInput& pointer = game().system<PointerInput>();
+    if (pointer.isHeld() && dragged) {
+        const Vec3 at = pointer.pointerWorld();
+        dragged->setPosition(Vec3(at.x, at.y, 0.0f));
+    }
+    if (pointer.wasReleased() && dragged && dragged->tag() == kDummyTag) {
+        dragged->find<HitBox>()->setEnabled(false);
+        allowListScrolling(true);
+    }
+}
+
+void MakeUpDrag::onRelease() {
+    if (object().tag() == kGermsTag) MakeUpManager::instance->PonyZoomOut();
+    playDropSound();
+    isDone = !isStop;
+    if (object().tag() != kToolTag) return;
+    if (DressUpManager* d = dressUp()) d->CurrentHand->setShown(false);
+    allowListScrolling(true);
+    SceneObject& proxy = dragged.get();
+    proxy.find<HitBox>()->setEnabled(false);
+    switchIfPresent<UiPicture>(proxy, false);
+    switchIfPresent<PictureView>(proxy, false);
+}
+
+void MakeUpDrag::onOverlapBegin(Ref<SceneObject> other) {
+    Ref<SceneObject> own = objectRef();
+    for (const OverlapRow& row : kOverlapBegin)
+        if (own->name() == row.own && other->tag() == row.otherTag) row.action(own, other);
+}
+
+}  // namespace careday

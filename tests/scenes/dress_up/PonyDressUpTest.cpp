@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "platform/media/PictureView.h"
+#include "platform/physics/HitBox.h"
+#include "platform/ui/UiScrollView.h"
+#include "scenes/dress_up/Drag3.h"
+#include "scenes/dress_up/MakeUpManager.h"
+#include "scenes/dress_up/PonyDressUpManager.h"
+#include "tests/scenes/dress_up/DressUpScenes.h"
+
+using namespace careday;
+using namespace careday::test;
+
+namespace {
+
+constexpr int kFramesOnAPart = 3;  // a frame of 1/60 s may run no physics step
+
+// The accessory scenes, opened and settled.
+class PonyAccessories : public ::testing::Test {
+protected:
+    void open(const char* scene) {
+        useGameScenes(w, {"selection", "MakeUp3"});
+        w.open(scene);
+        w.seconds(1.1);
+        ASSERT_TRUE(PonyDressUpManager::instance);
+    }
+    PonyDressUpManager& manager() { return PonyDressUpManager::instance.get(); }
+    SceneObject& canvas() { return w.get("Canvas"); }
+    const std::string& category(int n) {
+        return manager().decogrids.at(static_cast<std::size_t>(n))->childAt(0)->childAt(0)->name();
+    }
+    void openCategory(int n) {
+        tapWidget(pointer, childByPath(canvas(), "ButtonGrid/" + std::to_string(n)));
+        w.seconds(0.6);
+    }
+    Ref<SceneObject> item(int n, int index) {
+        return manager().decogrids.at(static_cast<std::size_t>(n))->childAt(0)->childAt(0)->childAt(index);
+    }
+    Ref<SceneObject> part(const std::string& name) { return childByPath(manager().CurrentPony.get(), "Rig/" + name); }
+    // Presses the item and holds it until the zoom has ended.
+    void pickUp(int n, int index) {
+        pointer.press(Vec2(item(n, index)->position()));
+        pointer.hold(kSecond + 5);
+    }
+    void carryTo(const Ref<SceneObject>& target) {
+        pointer.moveTo(Vec2(target->position()));
+        pointer.hold(kFramesOnAPart);
+    }
+
+    TestWorld w;
+    PointerDriver pointer{w};
+};
+
+TEST_F(PonyAccessories, AnItemDressesOnlyThePartOfItsListsName) {
+    open("PrincessDressUp");
+    PonyDressUpManager& m = manager();
+    openCategory(4);
+    ASSERT_EQ(category(4), "Glasses");
+    EXPECT_EQ(m.gridNumber, 4);
+    ASSERT_TRUE(m.CurrentGrid);
+    SceneObject& proxy = w.get("DragDummy");
+    pickUp(4, 1);
+    EXPECT_EQ(proxy.name(), "Glasses");  // the name of the item's list
+    EXPECT_TRUE(proxy.find<HitBox>()->enabled());
+    EXPECT_FALSE(m.CurrentGrid->scrollVertical);
+    EXPECT_EQ(m.ItemNumber, 1);
+    Ref<SceneObject> glasses = part("Glasses");
+    Ref<SceneObject> dress = part("Dress");
+    EXPECT_TRUE(glasses->childAt(0)->shown());  // the hint hand
+    EXPECT_FALSE(dress->childAt(0)->shown());
+
+    carryTo(dress);
+    EXPECT_FALSE(dress->find<PictureView>()->visible());
+    EXPECT_TRUE(proxy.find<PictureView>()->visible());
+    carryTo(glasses);
+    EXPECT_TRUE(glasses->find<PictureView>()->visible());
+    EXPECT_EQ(glasses->find<PictureView>()->picture, m.GlassesSprites.at(1));
+    EXPECT_FALSE(proxy.find<PictureView>()->visible());
+    EXPECT_TRUE(proxy.find<HitBox>()->enabled());  // until the release
+
+    pointer.release();
+    EXPECT_FALSE(proxy.find<HitBox>()->enabled());
+    EXPECT_FALSE(glasses->childAt(0)->shown());
+    EXPECT_TRUE(m.CurrentGrid->scrollVertical);
+    w.seconds(1.1);
+    EXPECT_TRUE(near(m.CurrentPony->position(), Vec3(-0.54f, -0.19f, 0.0f)));
+    EXPECT_TRUE(near(m.CurrentPony->localScale(), Vec3(0.318f)));
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// Categories past the fourteen lists zoom by their own row, dress from the
+// dresses and show no hand (their panel is missing, which the hand step swallows).
+TEST_F(PonyAccessories, ACategoryPastTheListsDressesFromTheDresses) {
+    open("PrincessDressUp");
+    PonyDressUpManager& m = manager();
+    openCategory(1);
+    m.gridNumber = 14;
+    pickUp(1, 2);
+    EXPECT_TRUE(near(m.CurrentPony->localPosition(), Vec3(0.47f, -0.34f, 0.0f)));
+    EXPECT_TRUE(near(m.CurrentPony->localScale(), Vec3(1.0f)));
+    Ref<SceneObject> dress = part("Dress");
+    EXPECT_FALSE(dress->childAt(0)->shown());
+    carryTo(dress);
+    EXPECT_EQ(dress->find<PictureView>()->picture, m.DressSprites.at(2));
+    pointer.release();
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+TEST_F(PonyAccessories, OpeningASecondCategoryParksTheFirstBesideIt) {
+    open("PrincessDressUp");
+    PonyDressUpManager& m = manager();
+    openCategory(2);
+    pointer.tapObject("CategoriesButton");
+    w.seconds(0.6);
+    openCategory(9);
+    const Vec3 right = m.RightPos->localPosition();
+    EXPECT_TRUE(m.decogrids.at(2)->shown());
+    EXPECT_TRUE(near(m.decogrids.at(2)->localPosition(), right + Vec3(-500.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(near(m.decogrids.at(9)->localPosition(), right));
+    EXPECT_TRUE(near(m.buttonGrid->localPosition(), m.Leftpos->localPosition() + Vec3(0.0f, -1500.0f, 0.0f)));
+}
+
+// Where the pony stands while an item of the open category is held.
+struct ZoomCase {
+    const char* scene;
+    int category;
+    Vec3 position;  // parent-relative
+    float scale;
+};
+class AccessoryZoom : public PonyAccessories, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(AccessoryZoom, TheOpenCategoryChoosesThePose) {
+    const ZoomCase c = GetParam();
+    w.settings().writeInt("currentPony", 2);
+    open(c.scene);
+    openCategory(c.category);
+    pickUp(c.category, 0);
+    SceneObject& pony = manager().CurrentPony.get();
+    EXPECT_TRUE(near(pony.localPosition(), c.position)) << pony.localPosition().x << " " << pony.localPosition().y;
+    EXPECT_TRUE(near(pony.localScale(), Vec3(c.scale)));
+    pointer.release();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, AccessoryZoom,
+    ::testing::Values(ZoomCase{"PrincessDressUp", 0, {-0.54f, -1.78f, 0.0f}, 0.576f},
+                      ZoomCase{"PrincessDressUp", 6, {-0.54f, -1.78f, 0.0f}, 0.576f},
+                      ZoomCase{"PrincessDressUp", 7, {-0.54f, 3.16f, 0.0f}, 0.576f},
+                      ZoomCase{"PrincessDressUp", 11, {0.51f, 0.0f, 0.0f}, 1.0f},
+                      ZoomCase{"PrincessDressUp", 13, {1.0f, -1.55f, 0.0f}, 1.0f},
+                      ZoomCase{"PonyAccessories", 0, {1.63f, -1.94f, 0.0f}, 1.0f},
+                      ZoomCase{"PonyAccessories", 1, {0.47f, -0.34f, 0.0f}, 1.0f},
+                      ZoomCase{"PonyAccessories", 7, {0.51f, 0.0f, 0.0f}, 1.0f},
+                      ZoomCase{"PonyAccessories", 12, {1.0f, -1.55f, 0.0f}, 1.0f}));
+
+TEST_F(PonyAccessories, TheSecondSceneShowsTheChosenPonyAndGoesHomeWithoutAnAd) {
+    w.settings().writeInt("currentPony", 3);
+    open("PonyAccessories");
+    PonyDressUpManager& m = manager();
+    for (std::size_t i = 0; i < m.Ponies.size(); ++i) EXPECT_EQ(m.Ponies.at(i)->shown(), i == 3) << i;
+    EXPECT_EQ(m.CurrentPony, m.Ponies.at(3));
+    EXPECT_TRUE(near(m.CurrentPony->position(), Vec3(0.27f, -0.74f, 0.0f)));
+    EXPECT_TRUE(near(m.CurrentPony->localScale(), Vec3(0.8f)));
+    pointer.tapObject("HomeButton");
+    w.step();
+    EXPECT_EQ(w.sceneName(), "selection");
+    EXPECT_EQ(w.settings().readInt("addd"), 0);
+}
+
+TEST_F(PonyAccessories, HomeFromThePrincessAsksForAnAd) {
+    open("PrincessDressUp");
+    pointer.tapObject("HomeButton");
+    EXPECT_EQ(w.settings().readInt("addd"), 1);
+    w.step();
+    EXPECT_EQ(w.sceneName(), "selection");
+}
+
+// In "MakeUp3" the make-up manager's pony zooms and takes the drop.
+TEST(MakeUp3Accessories, ACapDroppedOnTheHeadDressesIt) {
+    TestWorld w;
+    useGameScenes(w, {"selection", "PrincessDressUp"});
+    PointerDriver pointer(w);
+    w.open("MakeUp3");
+    w.seconds(2.1);
+    MakeUpManager& m = MakeUpManager::instance.get();
+    SceneObject& pony = m.CurrentPony.get();
+    Ref<SceneObject> icon = childByPath(w.get("Canvas"), "Accessories/Cap/2");
+    pointer.press(Vec2(icon->position()));
+    pointer.hold(kSecond + 5);
+    EXPECT_TRUE(near(pony.localPosition(), Vec3(0.24f, -3.33f, 0.0f)));
+    EXPECT_TRUE(near(pony.localScale(), Vec3(0.93f, 0.93f, 0.576f)));
+    Ref<SceneObject> glasses = pony.findChild("Glasses");
+    Ref<SceneObject> cap = pony.findChild("Cap");
+    pointer.moveTo(Vec2(glasses->position()));
+    pointer.hold(kFramesOnAPart);
+    EXPECT_FALSE(glasses->find<PictureView>()->visible());
+    pointer.moveTo(Vec2(cap->position()));
+    pointer.hold(kFramesOnAPart);
+    EXPECT_TRUE(cap->find<PictureView>()->visible());
+    EXPECT_EQ(cap->find<PictureView>()->picture, icon->childAt(0)->find<UiPicture>()->picture);
+    pointer.release();
+    w.seconds(1.1);
+    EXPECT_TRUE(near(pony.localPosition(), Vec3(0.0f)));
+    EXPECT_TRUE(near(pony.localScale(), Vec3(0.334f, 0.334f, 0.576f)));
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+}  // namespace
