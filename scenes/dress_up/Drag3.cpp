@@ -1,5 +1,6 @@
 #include "scenes/dress_up/Drag3.h"
 
+#include "shell/DragMotion.h"
 #include <algorithm>
 #include <span>
 
@@ -28,7 +29,6 @@ constexpr const char* kDummyTag = "dummy";
 constexpr const char* kMakeUp3 = "MakeUp3";
 constexpr const char* kPrincessScene = "PrincessDressUp";
 
-constexpr float kGlideSpeed = 700.0f;  // parent-relative units per second
 constexpr int kItemPictureChild = 0;
 constexpr int kPad = -1;
 
@@ -36,10 +36,7 @@ constexpr int kPad = -1;
 const PonyDressUpManager::Pose kMakeUp3Zoom{{0.24f, -3.33f, 0.0f}, true, {0.93f, 0.93f, 0.576f}};
 const PonyDressUpManager::Pose kMakeUp3Rest{{0.0f, 0.0f, 0.0f}, true, {0.334f, 0.334f, 0.576f}};
 
-template <class T>
-void switchIfPresent(const SceneObject& o, bool on) {
-    if (Ref<T> part = o.find<T>()) part->setEnabled(on);
-}
+using DragMotion::switchIfPresent;
 
 // Absent in "MakeUp3", and a manager left from an earlier scene tests absent.
 PonyDressUpManager* manager() { return PonyDressUpManager::instance.tryGet(); }
@@ -137,20 +134,11 @@ void Drag3::zoom() {
 void Drag3::onHold() {
     isDone = false;
     if (isStop) return;
-    const Vec3 at = game().system<PointerInput>().pointerWorld();
-    object().setPosition(Vec3(at.x, at.y, object().position().z));
-    if (Ref<ClipPlayer> clip = object().find<ClipPlayer>()) clip->stop();
-    switchIfPresent<MotionMachine>(object(), false);
-    switchIfPresent<ScaleHelper2>(object(), false);
-    switchIfPresent<RotateHelper>(object(), false);
+    DragMotion::followPointer(object());
 }
 
 void Drag3::onFrame() {
-    if (isDone) {
-        const float step = kGlideSpeed * game().time().frameDelta;
-        object().setLocalPosition(MathUtil::stepTowards(object().localPosition(), startPos, step));
-        if (MathUtil::nearlyEqual(object().localPosition(), startPos)) isDone = false;
-    }
+    if (isDone && DragMotion::glideHome(object(), startPos, game().time().frameDelta)) isDone = false;
     PointerInput& pointer = game().system<PointerInput>();
     if (pointer.isHeld() && dragged) {
         const Vec3 at = pointer.pointerWorld();

@@ -1,5 +1,6 @@
 #include "scenes/dress_up/MakeUpDrag.h"
 
+#include "shell/DragMotion.h"
 #include "platform/core/Game.h"
 #include "platform/input/PointerInput.h"
 #include "platform/media/ClipPlayer.h"
@@ -26,14 +27,10 @@ constexpr const char* kDummyTag = "dummy";
 constexpr const char* kMaskTag = "mask";
 constexpr const char* kShovel = "shovel";
 
-constexpr float kGlideSpeed = 700.0f;  // parent-relative units per second
 const Vec3 kShovelPark{550.0f, -80.0f, 0.0f};
 constexpr int kItemPictureChild = 0;
 
-template <class T>
-void switchIfPresent(const SceneObject& o, bool on) {
-    if (Ref<T> part = o.find<T>()) part->setEnabled(on);
-}
+using DragMotion::switchIfPresent;
 
 // The dress-up manager exists only in "DressUp".
 DressUpManager* dressUp() { return DressUpManager::instance.tryGet(); }
@@ -100,23 +97,16 @@ void MakeUpDrag::onPress() {
 void MakeUpDrag::onHold() {
     isDone = false;
     if (isStop) return;
-    const Vec3 at = game().system<PointerInput>().pointerWorld();
-    object().setPosition(Vec3(at.x, at.y, object().position().z));
-    if (Ref<ClipPlayer> clip = object().find<ClipPlayer>()) clip->stop();
-    switchIfPresent<MotionMachine>(object(), false);
-    switchIfPresent<ScaleHelper2>(object(), false);
-    switchIfPresent<RotateHelper>(object(), false);
+    DragMotion::followPointer(object());
 }
 
 void MakeUpDrag::onFrame() {
     if (isDone) {
-        const float step = kGlideSpeed * game().time().frameDelta;
-        if (object().name() == kShovel) {
-            object().setLocalPosition(MathUtil::stepTowards(object().localPosition(), kShovelPark, step));
-        } else {
-            object().setLocalPosition(MathUtil::stepTowards(object().localPosition(), startPos, step));
-            if (MathUtil::nearlyEqual(object().localPosition(), startPos)) isDone = false;
-        }
+        // The shovel glides to its parking place and keeps gliding there.
+        if (object().name() == kShovel)
+            DragMotion::glideHome(object(), kShovelPark, game().time().frameDelta);
+        else if (DragMotion::glideHome(object(), startPos, game().time().frameDelta))
+            isDone = false;
     }
     PointerInput& pointer = game().system<PointerInput>();
     if (pointer.isHeld() && dragged) {

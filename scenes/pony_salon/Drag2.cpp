@@ -1,5 +1,6 @@
 #include "scenes/pony_salon/Drag2.h"
 
+#include "shell/DragMotion.h"
 #include <span>
 
 #include "platform/core/Game.h"
@@ -57,16 +58,12 @@ constexpr float kScessorTurnTime = 0.5f;
 const Vec2 kPluckerTipOffset{-1.0f, 0.1f};
 const Vec2 kNoOffset{0.0f, 0.0f};
 
-constexpr float kGlideSpeed = 700.0f;  // parent-relative units per second
 constexpr float kReturnFlightTime = 0.3f;
 constexpr float kReturnRealWait = 0.4f;  // from the release: the proxy rests on the icon for the last 0.1 s
 
 Level1Manager& salon() { return Level1Manager::instance.get(); }
 
-template <class T>
-void switchIfPresent(const SceneObject& o, bool on) {
-    if (Ref<T> part = o.find<T>()) part->setEnabled(on);
-}
+using DragMotion::switchIfPresent;
 
 bool isActiveScene(Game& game, std::span<const char* const> names) {
     for (const char* name : names)
@@ -211,21 +208,12 @@ void Drag2::pressByProxyName(SceneObject& proxy) {
 void Drag2::onHold() {
     isDone = false;
     if (isStop) return;
-    SceneObject& self = object();
-    const Vec3 pointer = game().system<PointerInput>().pointerWorld();
-    self.setPosition(Vec3(pointer.x, pointer.y, self.position().z));
-    if (Ref<ClipPlayer> clip = self.find<ClipPlayer>()) clip->stop();
-    switchIfPresent<MotionMachine>(self, false);
-    switchIfPresent<ScaleHelper2>(self, false);
-    switchIfPresent<RotateHelper>(self, false);
+    DragMotion::followPointer(object());
 }
 
 void Drag2::onFrame() {
     SceneObject& self = object();
-    if (isDone) {
-        self.setLocalPosition(MathUtil::stepTowards(self.localPosition(), startPos, kGlideSpeed * game().time().frameDelta));
-        if (MathUtil::nearlyEqual(self.localPosition(), startPos)) isDone = false;
-    }
+    if (isDone && DragMotion::glideHome(self, startPos, game().time().frameDelta)) isDone = false;
 
     SceneObject* proxy = dragged.tryGet();
     if (!proxy) return;

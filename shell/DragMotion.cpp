@@ -1,0 +1,27 @@
+#include "shell/DragMotion.h"
+
+#include "platform/core/Game.h"
+#include "platform/input/PointerInput.h"
+#include "platform/media/ClipPlayer.h"
+#include "platform/media/MotionMachine.h"
+#include "platform/services/MathUtil.h"
+#include "shell/RotateHelper.h"
+#include "shell/ScaleHelper2.h"
+
+namespace careday::DragMotion {
+
+void followPointer(SceneObject& o) {
+    const Vec3 at = o.game().system<PointerInput>().pointerWorld();
+    o.setPosition(Vec3(at.x, at.y, o.position().z));
+    if (Ref<ClipPlayer> clip = o.find<ClipPlayer>()) clip->stop();
+    switchIfPresent<MotionMachine>(o, false);
+    switchIfPresent<ScaleHelper2>(o, false);
+    switchIfPresent<RotateHelper>(o, false);
+}
+
+bool glideHome(SceneObject& o, const Vec3& home, float frameDelta) {
+    o.setLocalPosition(MathUtil::stepTowards(o.localPosition(), home, kGlideSpeed * frameDelta));
+    return MathUtil::nearlyEqual(o.localPosition(), home);
+}
+
+}  // namespace careday::DragMotion
