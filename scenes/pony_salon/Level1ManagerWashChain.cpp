@@ -334,8 +334,9 @@ void Level1Manager::towelEnd(const Ref<SceneObject>& obj, const WashSet& set) {
         return;
     }
     if (isSecond) DryerTool->setTag(kToolTag);
-    // TODO: the hoof care's door after the second towel in "Level2", and the
-    // mask step after the first towel in "Level2" and "Level2C", once they exist.
+    // The hoof care's door (after the second towel in "Level2") and the mask
+    // step (after the first towel in "Level2" and "Level2C") join here when
+    // those scenes are built.
 }
 
 }  // namespace careday
