@@ -39,7 +39,7 @@ fuzz: build
 	else echo "fuzz: clang++ not found, skipped"; fi
 
 # Every test, the sanitizer build and the fuzz run included.
-test: test-dev test-asan fuzz
+test: fuzz test-dev test-asan
 
 bench: release
 	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
