@@ -13,6 +13,8 @@ namespace careday {
 namespace {
 // World units per frame, along the balloon's own axes; not scaled by frame time.
 const Vec3 kRiseStep{0.0f, 0.02f, 0.0f};
+constexpr float kStartY = -6.0f;  // just below the bottom of the view
+constexpr float kLife = 10.0f;    // an untapped balloon goes this long after its spawn
 
 // The same turn the scene graph makes of Euler degrees (z, then x, then y).
 glm::quat turnOf(const Vec3& euler) {
@@ -23,6 +25,12 @@ glm::quat turnOf(const Vec3& euler) {
 
 Ref<SceneObject> mainMenuBurst() { return MainManager::instance->BlastParticle; }
 }  // namespace
+
+void Ballon::sendUp(Game& game, Ref<SceneObject> prefab, float minX, float maxX) {
+    const float x = game.random().rangeFloat(minX, maxX);
+    Ref<SceneObject> balloon = game.spawn(prefab, Vec3(x, kStartY, 0.0f));
+    game.destroy(balloon, kLife);
+}
 
 std::vector<Ballon::BurstRow>& Ballon::rows() {
     // Looked at one by one, every row; the make-up scenes and the salon add theirs.

@@ -26,6 +26,11 @@ public:
     // The shell knows only its own managers; each scene family adds the rows of
     // its scenes from its own library at start-up (returns true, for a static).
     static bool addBurstRow(BurstRow row);
+
+    // What every manager that releases balloons does once per balloon: a copy
+    // of the template rises from just below the view at a random x in
+    // minX..maxX and goes 10 s later unless a tap took it first.
+    static void sendUp(Game& game, Ref<SceneObject> prefab, float minX, float maxX);
     static const std::vector<BurstRow>& burstRows();
 
 private:

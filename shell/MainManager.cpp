@@ -2,16 +2,15 @@
 
 #include "platform/core/Game.h"
 #include "platform/tween/Tweener.h"
+#include "shell/Ballon.h"
 
 namespace careday {
 
 namespace {
 constexpr float kFirstBalloonWait = 0.2f;  // after the first frame
 constexpr float kBalloonInterval = 1.0f;
-constexpr float kBalloonLife = 10.0f;  // an untapped balloon goes this long after its spawn
 constexpr float kBalloonMinX = -5.0f;
 constexpr float kBalloonMaxX = 5.0f;
-constexpr float kBalloonStartY = -6.0f;  // just below the bottom of the view
 const Vec3 kPlayWobble{2.0f, 2.0f, 2.0f};
 constexpr float kPlayWobbleTime = 1.0f;
 constexpr float kLoadDelay = 1.0f;  // the wobble plays out before the scene changes
@@ -48,9 +47,7 @@ void MainManager::onFirstFrame() {
 Sequence MainManager::Ballons() {
     co_await wait(kFirstBalloonWait);
     for (;;) {
-        const float x = game().random().rangeFloat(kBalloonMinX, kBalloonMaxX);
-        Ref<SceneObject> balloon = game().spawn(BallonPrefabe, Vec3(x, kBalloonStartY, 0.0f));
-        game().destroy(balloon, kBalloonLife);
+        Ballon::sendUp(game(), BallonPrefabe, kBalloonMinX, kBalloonMaxX);
         co_await wait(kBalloonInterval);
     }
 }

@@ -18,10 +18,8 @@ namespace careday {
 namespace {
 constexpr float kFirstBalloonWait = 0.2f;  // after the first frame
 constexpr float kBalloonInterval = 2.0f;
-constexpr float kBalloonLife = 10.0f;  // an untapped balloon goes this long after its spawn
 constexpr float kBalloonMinX = -6.0f;
 constexpr float kBalloonMaxX = 6.0f;
-constexpr float kBalloonStartY = -6.0f;  // just below the bottom of the view
 
 constexpr float kSlideTime = 0.5f;             // pop-up, panels and tools
 const Vec3 kPopUpOpen{0.0f, -70.0f, 0.0f};     // the pop-up's child 0, canvas units
@@ -190,9 +188,7 @@ void MakeUpManager::onFirstFrame() {
 Sequence MakeUpManager::Ballons() {
     co_await wait(kFirstBalloonWait);
     for (;;) {
-        const float x = game().random().rangeFloat(kBalloonMinX, kBalloonMaxX);
-        Ref<SceneObject> balloon = game().spawn(BallonPrefabe, Vec3(x, kBalloonStartY, 0.0f));
-        game().destroy(balloon, kBalloonLife);
+        Ballon::sendUp(game(), BallonPrefabe, kBalloonMinX, kBalloonMaxX);
         co_await wait(kBalloonInterval);
     }
 }
