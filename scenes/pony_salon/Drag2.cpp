@@ -16,6 +16,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
+#include "scenes/pony_salon/Level1B.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "shell/RotateHelper.h"
 #include "shell/ScaleHelper2.h"
@@ -43,6 +44,8 @@ constexpr const char* kTubDrops = "TubDrops";
 constexpr const char* kToy = "Toy";
 constexpr const char* kTubDrops45 = "TubDrops45";
 constexpr const char* kDummyCollider = "DummyCollider";
+// The style tools: picking one tells the styling companion.
+constexpr const char* kStyleTools[] = {"wavyHair", "staitner", "morewavy", "roller", "curl"};
 
 // The proxy's children, by index.
 constexpr int kSprayChild = 0;
@@ -83,10 +86,21 @@ void rubGlitter(Ref<SceneObject> other, bool shown) {
     if (!rub.playing()) rub.play();
 }
 
+// A carried style tool lays its style where it touches.
+void styleMask(Ref<SceneObject>, Ref<SceneObject> other) {
+    if (!Level1B::instance) return;
+    other->find<HitBox>()->setEnabled(false);
+    Level1B::instance->StyleMaskCollider(other);
+}
+
 }  // namespace
 
 // Every row is tested, in this order, independently of the others.
-const std::array<Drag2::OverlapRow, 11> Drag2::kOverlapBegin{{
+const std::array<Drag2::OverlapRow, 23> Drag2::kOverlapBegin{{
+    {"megnifierTool", nullptr, By::tag, "Finish",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { salon().MegnifirerCollider(own, other); }},
+    {kToy, nullptr, By::name, "TubBack",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { salon().ToyTouych(own, other); }},
     {kPlucker, [](const SceneObject& o) { return o.tag() == kDummyTag; }, By::tag, "wrinkle2",
      [](Ref<SceneObject> own, Ref<SceneObject> other) {
          salon().PickItem(own, other);
@@ -114,6 +128,23 @@ const std::array<Drag2::OverlapRow, 11> Drag2::kOverlapBegin{{
      }},
     {kTowel, nullptr, By::tag, "waterDrops",
      [](Ref<SceneObject> own, Ref<SceneObject> other) { salon().towelDropCollider(own, other); }},
+    {"OilBottle", nullptr, By::tag, "shampoDrops",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { salon().OilDropCollider(own, other); }},
+    {kMaskTool, nullptr, By::tag, "mask",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { salon().MaskCollider(own, other); }},
+    {"scessorCollider", nullptr, By::tag, "mask2",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { salon().MaskCollider2(own, other); }},
+    {"growHair", nullptr, By::tag, "mask2",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { salon().GrowHairs(own, other); }},
+    {"staitner", nullptr, By::tag, "mask", &styleMask},
+    {"wavyHair", nullptr, By::tag, "mask", &styleMask},
+    {"morewavy", nullptr, By::tag, "mask", &styleMask},
+    {"roller", nullptr, By::tag, "mask", &styleMask},
+    {"curl", nullptr, By::tag, "mask", &styleMask},
+    {"Ac", nullptr, By::name, "accessory",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) {
+         if (Level1B::instance) Level1B::instance->ChangeAccessory(own, other);
+     }},
 }};
 
 void Drag2::describe(ClassBuilder<Drag2>& c) {
@@ -165,6 +196,7 @@ void Drag2::pressAsTool(SceneObject& proxy) {
     Level1Manager& m = salon();
     proxy.setName(self.name());
     m.CurrentTool = self.ref();
+    if (Level1B::instance) Level1B::instance->CurrentTool = self.ref();
     self.find<UiPicture>()->setEnabled(false);  // the icon leaves the list while carried
 
     if (self.name() == kShower) {
@@ -184,6 +216,8 @@ void Drag2::pressAsTool(SceneObject& proxy) {
     switchIfPresent<PictureView>(proxy, true);
     // Once a tool is picked the list no longer scrolls for the rest of the scene.
     if (m.ToolScroller) m.ToolScroller->scrollVertical = false;
+    if (Level1B::instance && Level1B::instance->AccessorySCroller)
+        Level1B::instance->AccessorySCroller->scrollVertical = false;
     proxy.find<HitBox>()->setEnabled(true);
     proxy.find<PictureView>()->picture = self.find<UiPicture>()->picture;
     if (proxy.name() == kMaskTool) {
@@ -191,6 +225,11 @@ void Drag2::pressAsTool(SceneObject& proxy) {
         self.find<ScaleHelper2>()->setEnabled(false);
     }
     switchIfPresent<ScaleHelper2>(self, false);
+    for (const char* styleTool : kStyleTools) {
+        if (proxy.name() != styleTool) continue;
+        if (Level1B::instance) Level1B::instance->SelectWavyTool();
+        break;
+    }
 }
 
 // For an icon that is not an armed tool these run on the name the last tool press left.
@@ -240,7 +279,9 @@ void Drag2::releaseCleanUp(SceneObject& proxy) {
 
 void Drag2::onRelease() {
     SceneObject& self = object();
-    // The salon list stays locked: only the styling list would scroll again here.
+    // The salon list stays locked: only the accessory list scrolls again.
+    if (Level1B::instance && Level1B::instance->AccessorySCroller)
+        Level1B::instance->AccessorySCroller->scrollVertical = true;
     if (self.name() == kPlucker && self.tag() == kDummyTag) self.find<HitBox>()->offset = kNoOffset;
     SceneObject* proxy = dragged.tryGet();
     if (proxy && proxy->name() == kTubDrops) proxy->childAt(kTubDropsChild)->setShown(false);
@@ -298,6 +339,11 @@ void Drag2::onOverlapBegin(Ref<SceneObject> other) {
         if (key != row.other) continue;
         row.action(own, other);
     }
+}
+
+void Drag2::onOverlapStay(Ref<SceneObject> other) {
+    if (dragged) return;
+    if (object().name() == kDryer && other->name() == kDummyCollider) salon().DryerCollider();
 }
 
 void Drag2::onOverlapEnd(Ref<SceneObject> other) {

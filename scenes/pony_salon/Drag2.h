@@ -40,6 +40,7 @@ public:
     void onHold() override;
     void onRelease() override;
     void onOverlapBegin(Ref<SceneObject> other) override;
+    void onOverlapStay(Ref<SceneObject> other) override;
     void onOverlapEnd(Ref<SceneObject> other) override;
 
     // The proxy's return after a release of obj, the released icon.
@@ -55,7 +56,7 @@ public:
         const char* other;
         void (*action)(Ref<SceneObject> own, Ref<SceneObject> other);
     };
-    static const std::array<OverlapRow, 11> kOverlapBegin;
+    static const std::array<OverlapRow, 23> kOverlapBegin;
 
 private:
     void pressAsTool(SceneObject& proxy);

@@ -228,6 +228,9 @@ void Level1Manager::describe(ClassBuilder<Level1Manager>& c) {
         .method("PlayEffect", &Level1Manager::PlayEffect)
         .method("StartSecondTool", &Level1Manager::StartSecondTool)
         .method("SoupReady", &Level1Manager::SoupReady)
+        .method("SteamerClick", &Level1Manager::SteamerClick)
+        .method("StartStyle", &Level1Manager::StartStyle)
+        .method("ShowColorBar", &Level1Manager::ShowColorBar)
         .method("tweenOnUpdateCallBack1", &Level1Manager::tweenOnUpdateCallBack1)
         .method("tweenOnUpdateCallBack12", &Level1Manager::tweenOnUpdateCallBack12);
     addSequence(c, "startLevel", &Level1Manager::startLevel);
@@ -237,6 +240,9 @@ void Level1Manager::describe(ClassBuilder<Level1Manager>& c) {
     addSequence(c, "dummyReposition", &Level1Manager::dummyReposition);
     addSequence(c, "HideItems2", &Level1Manager::HideItems2);
     addSequence(c, "HideBinItem", &Level1Manager::HideBinItem);
+    addSequence(c, "HideDryerHair", &Level1Manager::HideDryerHair);
+    addSequence(c, "ScessorWait3444", &Level1Manager::ScessorWait3444);
+    addSequence(c, "StopMaskTool", &Level1Manager::StopMaskTool);
 }
 CAREDAY_REGISTER(Level1Manager);
 

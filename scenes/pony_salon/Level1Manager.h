@@ -164,6 +164,24 @@ public:
     // Ends the shampoo without counting (bound in scene data, if anywhere).
     void SoupReady();
 
+    // The care steps after the wash chain. Overlap handlers get the object
+    // that touched (the proxy, or the massage hand) and the touched piece.
+    void MaskToolReady();
+    void MaskCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void DryerCollider();
+    void OilDropCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void MassageHandCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void SteamerClick();  // bound to the steamer buttons
+    void MaskCollider2(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void GrowHairs(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void StartStyle();  // bound to the spa-done button
+    void MegnifirerCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void ToyTouych(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void CheckChild(Ref<SceneObject> obj);
+
+    // The colour bar button of styling.
+    void ShowColorBar();
+
     // Receivers of the tool lists' scroll tweens.
     void tweenOnUpdateCallBack1(float newValue);
     void tweenOnUpdateCallBack12(float newValue);
@@ -175,6 +193,10 @@ public:
     Sequence dummyReposition();
     Sequence HideItems2();
     Sequence HideBinItem();
+    Sequence HideDryerHair();
+    Sequence DoneIt(Ref<SceneObject> obj);
+    Sequence ScessorWait3444();
+    Sequence StopMaskTool();
 
     // One way out of the hub: the handler, the scene it loads and the stored
     // setting it writes first (none when key is null).

@@ -11,6 +11,7 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Drag2.h"
 #include "scenes/pony_salon/Level1Manager.h"
+#include "scenes/pony_salon/Level2Manager.h"
 #include "shell/RotateHelper.h"
 #include "shell/ScaleHelper2.h"
 #include "shell/SoundsManagerr.h"
@@ -333,10 +334,13 @@ void Level1Manager::towelEnd(const Ref<SceneObject>& obj, const WashSet& set) {
         OilBottle->find<RotateHelper>()->setEnabled(true);
         return;
     }
-    if (isSecond) DryerTool->setTag(kToolTag);
-    // The hoof care's door (after the second towel in "Level2") and the mask
-    // step (after the first towel in "Level2" and "Level2C") join here when
-    // those scenes are built.
+    if (isSecond) {
+        DryerTool->setTag(kToolTag);
+        // The hoof care's door comes after the second towel.
+        if (isActiveScene(game(), kHoofScene)) Level2Manager::instance->DoorCome();
+    }
+    // The first towel of the hoof and hand spa scenes leads to the mask.
+    if ((isActiveScene(game(), kHoofScene) || isActiveScene(game(), kHandSpaScene)) && !isSecond) MaskToolReady();
 }
 
 }  // namespace careday
