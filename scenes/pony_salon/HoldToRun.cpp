@@ -1,0 +1,24 @@
+#include "scenes/pony_salon/HoldToRun.h"
+
+#include "platform/core/Game.h"
+#include "platform/services/AppServices.h"
+#include "platform/tween/Tweener.h"
+
+namespace careday::HoldToRun {
+
+namespace {
+const Vec3 kWobbleTurn{0.0f, 0.0f, 3.0f};
+constexpr float kWobbleTurnTime = 0.4f;
+const Vec3 kWobbleShift{0.0f, 0.05f, 0.0f};
+constexpr float kWobbleShiftTime = 1.0f;
+}  // namespace
+
+bool tick(Ref<SceneObject> machine, UiSlider& bar) {
+    bar.game().app().vibrate();
+    tweenWobbleRotate(machine, TweenArgs().amount(kWobbleTurn).time(kWobbleTurnTime));
+    tweenWobbleMove(machine, TweenArgs().amount(kWobbleShift).time(kWobbleShiftTime));
+    bar.setValue(bar.value() + kBarStep);
+    return bar.value() >= kCompleteAt;
+}
+
+}  // namespace careday::HoldToRun

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiWidgets.h"
+
+namespace careday::HoldToRun {
+
+// The salon's press-and-hold machines (the steamer, the colour machine) tick
+// alike while held. Each script keeps its own tick sequence around tick():
+//
+//     if (!isMachine) co_return;
+//     do {
+//         co_await wait(HoldToRun::kTickWait);
+//         if (HoldToRun::tick(machine, bar)) complete();  // whatever isMachine is by now
+//     } while (isMachine);
+//
+// so a release lets the pending tick run once more, and a press during that
+// wait starts a second sequence beside the first.
+
+inline constexpr float kTickWait = 0.05f;  // game seconds between ticks
+inline constexpr float kBarStep = 0.01f;   // bar gained per tick
+// In single precision 95 steps of 0.01 stay just below this: the 96th tick completes.
+inline constexpr float kCompleteAt = 0.95f;
+
+// One tick: one vibration, the machine wobbles, the bar gains a step.
+// True when the bar has reached kCompleteAt.
+bool tick(Ref<SceneObject> machine, UiSlider& bar);
+
+}  // namespace careday::HoldToRun
