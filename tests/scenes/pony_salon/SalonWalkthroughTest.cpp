@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "platform/media/PictureView.h"
+#include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "shell/RotateHelper.h"
 #include "shell/ScaleHelper2.h"
+#include "shell/SoundsManagerr.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
 
@@ -129,6 +132,187 @@ TEST(SalonWalkthroughTest, TheBathRunsFromShampooToTowelAndArmsTheDryer) {
     EXPECT_FALSE(salon.ShamoDropParent->shownSelf());
     EXPECT_FALSE(salon.spongeDropParent->shownSelf());
     EXPECT_FALSE(salon.isLeave);
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// The icon shows in its list's view, so a child can see what to pick.
+::testing::AssertionResult inView(TestWorld& w, const char* list, const Ref<SceneObject>& icon) {
+    if (w.get(list).find<UiScrollView>()->contains(Vec2(icon->position()))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << icon->name() << " is out of the view of " << list;
+}
+
+// Holds the pointer where it is, wiggling a little so the tool keeps rubbing.
+void rubFor(PointerDriver& pointer, Vec2 at, double seconds) {
+    constexpr float kWiggle = 0.15f;
+    const int frames = static_cast<int>(seconds * kSecond);
+    for (int i = 0; i < frames; ++i) pointer.moveTo(at + Vec2(i % 2 == 0 ? kWiggle : -kWiggle, 0.0f));
+}
+
+std::vector<Vec2> positionsOf(const Ref<SceneObject>& pieces, Vec2 shift = Vec2(0.0f)) {
+    std::vector<Vec2> path;
+    for (int i = 0; i < pieces->childTotal(); ++i) path.push_back(Vec2(pieces->childAt(i)->position()) + shift);
+    return path;
+}
+
+// After the bath the spa goes on: dryer, oil, massage, steamer, scissors and
+// growth, and the spa-done button starts styling.
+TEST(SalonWalkthroughTest, TheBathGoesOnThroughTheCareStepsToStyling) {
+    TestWorld w;
+    useGameScenes(w);
+    PointerDriver pointer(w);
+    w.game().start();
+    w.step();
+    w.game().scenes().load("Level1");
+    w.step();
+    w.seconds(1.5);
+    pointer.tapObject("BodyActivityButton");
+    w.seconds(2.5);
+    Level1Manager& salon = Level1Manager::instance.get();
+    SceneObject& proxy = salon.dragged.get();
+    rubOver(w, pointer, salon.ShampoTool, salon.ShamoDropParent);
+    rubOver(w, pointer, salon.SpongeTool, salon.spongeDropParent);
+    rubOver(w, pointer, salon.showerTool, salon.waterDropParent);
+    rubOver(w, pointer, salon.TowelTool, salon.waterDropParent);
+    ASSERT_TRUE(armedWithHint(salon.DryerTool));
+    EXPECT_TRUE(inView(w, "ToolList", salon.DryerTool));
+    // The body's rubbing zone (the head has one of its own).
+    const Vec2 coat = w.get("Body").findChild("DummyCollider")->find<HitBox>()->worldBounds().centre();
+
+    // The dryer blows over the coat until the bar is nearly full.
+    pointer.press(Vec2(salon.DryerTool->position()));
+    pointer.dragAlong({coat}, 10);
+    EXPECT_TRUE(salon.DryerHairs->shown());
+    rubFor(pointer, coat, 7.0);
+    pointer.release();
+    w.seconds(2.0);  // the dryer hums on for 2 s after it is done
+    EXPECT_FALSE(SoundsManagerr::instance->DryerSound->playing());
+    EXPECT_EQ(salon.DryerTool->tag(), "done");
+    EXPECT_FALSE(salon.DryerTool->find<HitBox>()->enabled());
+    EXPECT_FALSE(salon.DryerHairs->shown());
+    EXPECT_FALSE(salon.StatusSlider->object().shownSelf());
+    EXPECT_TRUE(salon.OilDropParent->shown());
+    ASSERT_TRUE(armedWithHint(salon.OilBottle2));
+    EXPECT_TRUE(inView(w, "ToolList", salon.OilBottle2));
+
+    // The oil drops go on one by one; the frizz shrinks and the hand comes in.
+    rubOver(w, pointer, salon.OilBottle2, salon.OilDropParent);
+    EXPECT_EQ(salon.OilBottle->tag(), "done");
+    EXPECT_FALSE(salon.OilBottle2->find<HitBox>()->enabled());
+    EXPECT_TRUE(salon.RubText->shown());
+    EXPECT_LT(w.get("BodyDrops").childAt(0)->localScale().x, 1.0f);  // the body's frizz
+    SceneObject& hand = w.get("MassageHand");
+    EXPECT_TRUE(hand.find<HitBox>()->enabled());
+
+    // The hand rubs the oil in.
+    pointer.press(pointer.whereIs("MassageHand"));
+    pointer.dragAlong({coat}, 10);
+    rubFor(pointer, coat, 4.5);
+    pointer.release();
+    w.seconds(1.0);
+    EXPECT_EQ(hand.tag(), "done");
+    EXPECT_FALSE(hand.find<HitBox>()->enabled());
+    EXPECT_FALSE(salon.RubText->shown());
+    EXPECT_FALSE(salon.OilDropParent->shown());
+    EXPECT_TRUE(salon.SteamerButten2->find<ScaleHelper2>()->active());
+
+    // The steamer comes for five seconds; then the scissors and the growth tool are out.
+    pointer.tapObject("SteamerButten2");
+    EXPECT_TRUE(salon.Steamer->shown());
+    EXPECT_FALSE(salon.SteamerButten2->find<UiPicture>()->pointerTarget);
+    w.seconds(4.5);
+    EXPECT_FALSE(salon.ScessorMaskParent->shown());
+    w.seconds(1.0);
+    EXPECT_TRUE(salon.ScessorMaskParent->shown());
+    EXPECT_FALSE(salon.SteamerButten2->shown());
+    EXPECT_TRUE(salon.SpaDoneButten->shown());
+    ASSERT_TRUE(armedWithHint(salon.ScessorTool));
+    ASSERT_TRUE(armedWithHint(salon.GrowthTool));
+    EXPECT_TRUE(inView(w, "ToolList", salon.ScessorTool));
+    EXPECT_TRUE(inView(w, "ToolList", salon.GrowthTool));
+    w.seconds(1.0);
+
+    // The scissors cut every long hair with the tip of their blades.
+    const Ref<SceneObject> hairs = salon.ScessorMaskParent;
+    pointer.press(Vec2(salon.ScessorTool->position()));
+    pointer.hold(40);  // the scissors turn open
+    const Vec2 blades = Vec2(w.get("scessorCollider").position()) - Vec2(proxy.position());
+    pointer.dragAlong(positionsOf(hairs, -blades), 6);
+    pointer.release();
+    w.seconds(1.0);
+    // Every cut counts, also a second one on the same hair.
+    EXPECT_GE(salon.MaskCouner, hairs->childTotal());
+    for (int i = 0; i < hairs->childTotal(); ++i) {
+        EXPECT_TRUE(hairs->childAt(i)->find<RevealMask>()->enabled());
+        EXPECT_TRUE(hairs->childAt(i)->childAt(0)->find<RevealMask>()->enabled());
+    }
+
+    // The growth tool brings the first hair back, all but its tip.
+    const Ref<SceneObject> first = hairs->childAt(0);
+    pointer.press(Vec2(salon.GrowthTool->position()));
+    pointer.dragAlong({Vec2(first->position())}, 6);
+    pointer.release();
+    w.seconds(1.0);
+    EXPECT_FALSE(first->find<RevealMask>()->enabled());
+    EXPECT_TRUE(first->childAt(0)->find<RevealMask>()->enabled());
+
+    // Spa done: the tools slide out and the styles come in.
+    pointer.tapObject("SpaDoneButten");
+    EXPECT_FALSE(salon.SpaDoneButten->shown());
+    EXPECT_TRUE(salon.StyleGrid->shown());
+    w.seconds(1.0);
+    EXPECT_NEAR(salon.ToolsGrid->localPosition().x, -1200.0f, 1e-3f);
+    EXPECT_NEAR(salon.StyleGrid->localPosition().x, salon.StyleGridPos->localPosition().x, 1e-3f);
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// The hair care after its wash: oil on the head, a massage, the steamer beside
+// the head, then the spa-done button starts the head's styling.
+TEST(SalonWalkthroughTest, TheHairCareGoesOnFromTheOilToStyling) {
+    TestWorld w;
+    useGameScenes(w);
+    PointerDriver pointer(w);
+    w.game().start();
+    w.step();
+    w.game().scenes().load("Level1");
+    w.step();
+    w.seconds(1.5);
+    pointer.tapObject("HeadActivityButton");
+    w.seconds(2.5);
+    Level1Manager& salon = Level1Manager::instance.get();
+    rubOver(w, pointer, salon.ShampoTool2, salon.ShamoDropParent2);
+    rubOver(w, pointer, salon.SpongeTool2, salon.spongeDropParent2);
+    rubOver(w, pointer, salon.showerTool2, salon.waterDropParent2);
+    rubOver(w, pointer, salon.TowelTool2, salon.waterDropParent2);
+    ASSERT_TRUE(armedWithHint(salon.OilBottle));
+    EXPECT_TRUE(inView(w, "HeadToolList", salon.OilBottle));
+
+    rubOver(w, pointer, salon.OilBottle, salon.OilDropParent);
+    EXPECT_EQ(salon.OilBottle->tag(), "done");
+    EXPECT_TRUE(salon.RubText->shown());
+
+    // The head has its own rubbing zone.
+    const Vec2 head = w.get("HeadDrops").findChild("DummyCollider")->find<HitBox>()->worldBounds().centre();
+    pointer.press(pointer.whereIs("MassageHand"));
+    pointer.dragAlong({head}, 10);
+    rubFor(pointer, head, 4.5);
+    pointer.release();
+    w.seconds(1.0);
+    EXPECT_EQ(w.get("MassageHand").tag(), "done");
+    EXPECT_FALSE(salon.OilDropParent->shown());
+
+    pointer.tapObject("SteamerButten");
+    EXPECT_TRUE(salon.Steamer->shown());
+    w.seconds(5.5);
+    EXPECT_TRUE(salon.SpaDoneButten->shown());
+    // The body's tools stay put away.
+    EXPECT_FALSE(salon.ScessorTool->find<HitBox>()->enabled());
+
+    pointer.tapObject("SpaDoneButten");
+    EXPECT_TRUE(salon.StyleGrid2->shown());
+    EXPECT_FALSE(salon.StyleGrid->shown());
+    w.seconds(1.0);
+    EXPECT_NEAR(salon.toolGrid2->localPosition().x, -1200.0f, 1e-3f);
+    EXPECT_NEAR(salon.StyleGrid2->localPosition().x, salon.StyleGridPos->localPosition().x, 1e-3f);
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
