@@ -57,7 +57,7 @@ const Vec3 kColorTableAway{10.0f, 0.0f, 0.0f};
 constexpr float kPanelsOutTime = 0.5f;
 
 // The brush waits beside the pony for the colour pass.
-const Vec3 kBrushSize{0.49f, 0.49f, 0.49f};
+const Vec3 kWaitingBrushSize{0.49f, 0.49f, 0.49f};
 const Vec3 kBrushSpotStyling{4.35f, -0.52f, 0.0f};
 const Vec3 kBrushSpotHub{-3.3f, -1.35f, 0.0f};
 constexpr float kBrushMoveTime = 1.0f;
@@ -509,7 +509,7 @@ void Level1B::SelectColor2() {
     // machine's hold button and the skip button carry number names for this.
     CurrentColor = styling ? IndexNamedButton::parse(pressedButton(game())->name()) : CurrentHairStyle;
     if (!styling) comb->find<PictureView>()->picture = BrushSprite;
-    comb->setLocalScale(kBrushSize);
+    comb->setLocalScale(kWaitingBrushSize);
     restartCount();
     rearmPieces(maskParent2.get());
     if (styling) isColor2 = true;

@@ -194,8 +194,8 @@ public:
     };
     static const std::array<ColourRow, 15> kColourRows;
 
-    // The styling-only scene: the body style layers show from the start and
-    // the brush keeps its picture and place there.
+    // The styling-only scene: the body style layers show from the start, and
+    // the brush keeps its picture there and waits at a place of its own.
     static constexpr const char* kStylingScene = "Level1B";
     // A rubbing pass completes with this many pieces still untouched.
     static constexpr int kPiecesLeftUntouched = 5;

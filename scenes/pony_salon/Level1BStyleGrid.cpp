@@ -84,7 +84,7 @@ const std::array<Level1B::ColourRow, 15> Level1B::kColourRows{{
 
 const std::vector<Picture>& Level1B::colourList(int style, bool head) const {
     const bool inTable = style >= 0 && static_cast<std::size_t>(style) < kColourRows.size();
-    const ColourRow& row = kColourRows[inTable ? static_cast<std::size_t>(style) : 0];
+    const ColourRow& row = kColourRows.at(inTable ? static_cast<std::size_t>(style) : 0);
     return this->*(head ? row.head : row.body);
 }
 
@@ -241,7 +241,7 @@ void Level1B::StyleDone() {
 void Level1B::changeGrid(const std::vector<Picture>& headColor) {
     for (std::size_t i = 0; i < headColor.size(); ++i) {
         const Ref<SceneObject>& image = at(ColorImages, static_cast<int>(i));
-        image->find<UiPicture>()->picture = headColor[i];
+        image->find<UiPicture>()->picture = headColor.at(i);
         image->setShown(true);
     }
 }

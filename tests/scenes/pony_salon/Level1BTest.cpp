@@ -727,10 +727,11 @@ TEST_F(StylingScene, TheStylingSceneShowsTheBodyLayersAndThePonysOwnHair) {
 }
 
 TEST_F(StylingScene, ReplayOpensTheSameSceneAgain) {
+    styling().bottleCounter = 2;  // as if two bottles were poured
     styling().Replay();
     w.step();
     EXPECT_EQ(w.sceneName(), "Level1B");
-    EXPECT_EQ(styling().bottleCounter, 0);
+    EXPECT_EQ(styling().bottleCounter, 0);  // a fresh companion
 }
 
 }  // namespace
