@@ -227,7 +227,7 @@ void Drag2::pressAsTool(SceneObject& proxy) {
     switchIfPresent<ScaleHelper2>(self, false);
     for (const char* styleTool : kStyleTools) {
         if (proxy.name() != styleTool) continue;
-        if (Level1B::instance) Level1B::instance->SelectWavyTool();
+        Level1B::instance->SelectWavyTool();  // a style tool lives only beside the styling companion
         break;
     }
 }

@@ -15,6 +15,8 @@
 #include "scenes/pony_salon/Level1B.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "platform/ui/UiWidgets.h"
+#include "shell/RotateHelper.h"
+#include "shell/ScaleHelper2.h"
 #include "shell/SoundsManagerr.h"
 #include "tests/support/MediaHelpers.h"
 #include "tests/support/PointerDriver.h"
@@ -86,10 +88,19 @@ protected:
 TEST_F(DragBench, TheHeldObjectFollowsThePointerKeepingItsZAndGlidesHome) {
     Drag& d = open("Comb", "", Vec3(1.0f, 1.0f, 2.5f));
     SceneObject& o = d.object();
+    // The hints and the clip rest while the object is held.
+    ScaleHelper2& pulse = o.add<ScaleHelper2>();
+    RotateHelper& turn = o.add<RotateHelper>();
+    ClipPlayer& clip = o.add<ClipPlayer>();
+    clip.clip = w.game().system<EntryLibrary<ClipDef>>().get("Pulse");
+    clip.play();
     pointer.press(Vec2(1.0f, 1.0f));
     pointer.dragAlong({{2.0f, 1.5f}, {3.0f, -2.0f}});
     expectNear(o.position(), Vec3(3.0f, -2.0f, 2.5f));
     EXPECT_FALSE(d.isDone);
+    EXPECT_FALSE(pulse.enabled());
+    EXPECT_FALSE(turn.enabled());
+    EXPECT_FALSE(clip.playing());
     // At 700 units a second the glide of a few units ends in the release's frame.
     pointer.release();
     expectNear(o.position(), Vec3(1.0f, 1.0f, 2.5f));

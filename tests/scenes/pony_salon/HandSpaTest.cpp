@@ -20,6 +20,16 @@ using namespace careday::test;
 
 namespace {
 
+// Where the strips sit on the hand's drop zone, slot 1 to 6.
+const std::array<Vec3, 6> kStripSlotPlaces{{
+    {-1.318f, 0.53f, 0.0f},
+    {-1.0f, 0.0f, 0.0f},
+    {-0.95f, -0.66f, 0.0f},
+    {1.43f, 0.55f, 0.0f},
+    {1.0f, 0.186f, 0.0f},
+    {0.925f, -0.458f, 0.0f},
+}};
+
 constexpr float kNear = 1e-3f;
 constexpr int kStrips = 6;
 constexpr int kSecondFrames = 60;  // of 1/60 s
@@ -136,6 +146,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             Ref<SceneObject> nail = withPicture(g, "Nail" + std::to_string(i), {}, "SpaNail");
             nail->setPosition(Vec3(1.0f + 0.3f * static_cast<float>(i), 1.5f, 0.0f));
+            nail->setShown(false);  // the nails show their colour once one is chosen
             m.NailImage.push_back(nail->find<PictureView>());
         }
     }
@@ -143,7 +154,7 @@ protected:
     Level2C& spa() { return Level2C::instance.get(); }
     Ref<SceneObject> strip(int i) { return spa().PlateNailss.at(static_cast<std::size_t>(i)); }
     SceneObject& zone() { return w.get("handCollider"); }
-    Vec3 slotInWorld(int slot) { return zone().localToWorld(Level2C::kSlots.at(static_cast<std::size_t>(slot))); }
+    Vec3 slotInWorld(int slot) { return zone().localToWorld(kStripSlotPlaces.at(static_cast<std::size_t>(slot))); }
 
     // Picks the strip up where it lies and drags it onto the middle of the zone.
     void dragOntoHand(int i) {
@@ -183,7 +194,7 @@ TEST_P(StripsArrive, EachSnapsIntoTheNextSlotAndTheSixthOpensThePeeling) {
         EXPECT_TRUE(s->parent() == zone().ref());
         EXPECT_TRUE(s->find<Level2Drag>()->isStop);
         w.seconds(0.5);
-        expectNear(s->localPosition(), Level2C::kSlots.at(static_cast<std::size_t>(k)));
+        expectNear(s->localPosition(), kStripSlotPlaces.at(static_cast<std::size_t>(k)));
         expectNear(s->position(), slotInWorld(k));
         if (k + 1 < kStrips) {
             EXPECT_EQ(spa().counter, k + 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,16 @@ using namespace careday;
 using namespace careday::test;
 
 namespace {
+
+// Where the strips sit on the hand's drop zone, slot 1 to 6.
+const std::array<Vec3, 6> kStripSlotPlaces{{
+    {-1.318f, 0.53f, 0.0f},
+    {-1.0f, 0.0f, 0.0f},
+    {-0.95f, -0.66f, 0.0f},
+    {1.43f, 0.55f, 0.0f},
+    {1.0f, 0.186f, 0.0f},
+    {0.925f, -0.458f, 0.0f},
+}};
 
 constexpr float kNear = 1e-3f;
 constexpr int kStrips = 6;
@@ -152,7 +164,7 @@ TEST_F(HandSpaScene, TheWashAndMaskLeadToTheStripsAndTheirPeelToTheDecorations) 
         layOnHand(i);
         EXPECT_TRUE(strip(i)->parent() == zone().ref());
         EXPECT_TRUE(strip(i)->find<Level2Drag>()->isStop);
-        expectNear(strip(i)->localPosition(), Level2C::kSlots.at(static_cast<std::size_t>(i)));
+        expectNear(strip(i)->localPosition(), kStripSlotPlaces.at(static_cast<std::size_t>(i)));
     }
     EXPECT_TRUE(spa().applied);
     EXPECT_FALSE(spa().NailPlate->shownSelf());

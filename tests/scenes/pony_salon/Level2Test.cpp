@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +22,16 @@ using namespace careday;
 using namespace careday::test;
 
 namespace {
+
+// Where the new nails sit on the work area, slot 1 to 6.
+const std::array<Vec3, 6> kNailSlotPlaces{{
+    {1.522f, 0.553f, 0.0f},
+    {1.558f, -0.292f, 0.0f},
+    {1.286f, -1.055f, 0.0f},
+    {-1.471f, 0.535f, 0.0f},
+    {-1.497f, -0.337f, 0.0f},
+    {-1.177f, -1.098f, 0.0f},
+}};
 
 constexpr float kNear = 1e-3f;
 constexpr int kPhysicsFrame = 1;  // frames of 0.02 s: one physics step each
@@ -459,7 +471,7 @@ TEST_F(HoofShoeing, NewNailsSnapIntoTheSlotsInArrivalOrderAndAreHammeredInPlateO
         EXPECT_TRUE(stopped(nail));
         EXPECT_TRUE(nail->find<PictureView>()->mirrorX);
         w.seconds(0.6);
-        expectAt(nail->localPosition(), Level2Manager::kNailSlots.at(static_cast<std::size_t>(slot)));
+        expectAt(nail->localPosition(), kNailSlotPlaces.at(static_cast<std::size_t>(slot)));
         EXPECT_EQ(m.counter, slot < 5 ? slot + 1 : 0);
     }
     EXPECT_FALSE(boxOn(m.ScratchCollider));
