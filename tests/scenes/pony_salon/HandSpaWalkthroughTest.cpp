@@ -14,6 +14,7 @@
 #include "scenes/pony_salon/Level2Drag.h"
 #include "shell/RotateHelper.h"
 #include "tests/shell/PonyScenes.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/support/PointerDriver.h"
 
 using namespace careday;
@@ -59,12 +60,7 @@ protected:
 
     // Takes the icon's tool over every piece, lets go, and waits for the proxy's return.
     void rubOver(const Ref<SceneObject>& icon, const Ref<SceneObject>& pieces) {
-        pointer.press(Vec2(icon->position()));
-        std::vector<Vec2> path;
-        for (int i = 0; i < pieces->childTotal(); ++i) path.emplace_back(pieces->childAt(i)->position());
-        pointer.dragAlong(path, 4);
-        pointer.release();
-        w.seconds(1.0);
+        test::rubOver(w, pointer, icon, pieces);
     }
     void wash() {
         Level1Manager& m = salon();

@@ -8,6 +8,7 @@
 #include "scenes/pony_salon/Level1Manager.h"
 #include "scenes/pony_salon/Level2Manager.h"
 #include "tests/shell/PonyScenes.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/support/PointerDriver.h"
 
 using namespace careday;
@@ -31,12 +32,7 @@ protected:
         SCOPED_TRACE(icon->name());
         ASSERT_EQ(icon->tag(), "tool");
         ASSERT_TRUE(boxOn(icon));
-        pointer.press(at(icon));
-        std::vector<Vec2> path;
-        for (int i = 0; i < pieces->childTotal(); ++i) path.push_back(at(pieces->childAt(i)));
-        pointer.dragAlong(path, kFramesPerPoint);
-        pointer.release();
-        w.seconds(1.0);
+        test::rubOver(w, pointer, icon, pieces);
         EXPECT_EQ(icon->tag(), "done");
     }
     void dragTo(const Ref<SceneObject>& tool, const std::vector<Vec2>& path, int framesPerPoint = kFramesPerPoint) {
@@ -65,10 +61,7 @@ protected:
 
 TEST_F(HoofWalkthrough, FromTheSalonsHoofButtonThroughWashMaskAndHoofCareBackToTheSalon) {
     useGameScenes(w, {"BrushLevel"});
-    w.game().start();
-    w.step();
-    w.game().scenes().load("Level1");
-    w.step();
+    openSalonFromGame(w);
     ASSERT_EQ(w.sceneName(), "Level1");
     w.seconds(1.5);
     pointer.tapObject("HoofButton");

@@ -13,6 +13,7 @@
 #include "shell/ScaleHelper2.h"
 #include "shell/SoundsManagerr.h"
 #include "tests/shell/PonyScenes.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/support/PointerDriver.h"
 
 using namespace careday;
@@ -72,27 +73,13 @@ TEST(SalonWalkthroughTest, AChosenPonyReachesTheSalonAndStartsTheBath) {
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
-// Rubs the icon's tool over every piece of the step parent, piece by piece,
-// lets go and waits until the proxy is back and the next tool armed.
-void rubOver(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& icon, const Ref<SceneObject>& pieces) {
-    pointer.press(Vec2(icon->position()));
-    std::vector<Vec2> path;
-    for (int i = 0; i < pieces->childTotal(); ++i) path.emplace_back(pieces->childAt(i)->position());
-    pointer.dragAlong(path, 4);
-    pointer.release();
-    w.seconds(1.0);
-}
 
 // The bath from the first foam to the dry coat, dragged the way a child does.
 TEST(SalonWalkthroughTest, TheBathRunsFromShampooToTowelAndArmsTheDryer) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
-    w.game().start();
-    w.step();
-    w.settings().writeInt("currentPony", 2);
-    w.game().scenes().load("Level1");
-    w.step();
+    openSalonFromGame(w, 2);
     ASSERT_EQ(w.sceneName(), "Level1");
     w.seconds(1.5);
     pointer.tapObject("BodyActivityButton");
@@ -148,11 +135,6 @@ void rubFor(PointerDriver& pointer, Vec2 at, double seconds) {
     for (int i = 0; i < frames; ++i) pointer.moveTo(at + Vec2(i % 2 == 0 ? kWiggle : -kWiggle, 0.0f));
 }
 
-std::vector<Vec2> positionsOf(const Ref<SceneObject>& pieces, Vec2 shift = Vec2(0.0f)) {
-    std::vector<Vec2> path;
-    for (int i = 0; i < pieces->childTotal(); ++i) path.push_back(Vec2(pieces->childAt(i)->position()) + shift);
-    return path;
-}
 
 // After the bath the spa goes on: dryer, oil, massage, steamer, scissors and
 // growth, and the spa-done button starts styling.
@@ -160,10 +142,7 @@ TEST(SalonWalkthroughTest, TheBathGoesOnThroughTheCareStepsToStyling) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
-    w.game().start();
-    w.step();
-    w.game().scenes().load("Level1");
-    w.step();
+    openSalonFromGame(w);
     w.seconds(1.5);
     pointer.tapObject("BodyActivityButton");
     w.seconds(2.5);
@@ -271,10 +250,7 @@ TEST(SalonWalkthroughTest, TheHairCareGoesOnFromTheOilToStyling) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
-    w.game().start();
-    w.step();
-    w.game().scenes().load("Level1");
-    w.step();
+    openSalonFromGame(w);
     w.seconds(1.5);
     pointer.tapObject("HeadActivityButton");
     w.seconds(2.5);
@@ -321,10 +297,7 @@ TEST(SalonWalkthroughTest, TheHairCareRunsTheSameChainAndArmsTheOil) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
-    w.game().start();
-    w.step();
-    w.game().scenes().load("Level1");
-    w.step();
+    openSalonFromGame(w);
     w.seconds(1.5);
     pointer.tapObject("HeadActivityButton");
     w.seconds(2.5);
@@ -351,11 +324,7 @@ TEST(SalonWalkthroughTest, AReplayOffersTheChoiceAgainAndTheHairCareStarts) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
-    w.game().start();
-    w.step();
-    w.settings().writeInt("currentPony", 4);
-    w.game().scenes().load("Level1");
-    w.step();
+    openSalonFromGame(w, 4);
     ASSERT_EQ(w.sceneName(), "Level1");
     EXPECT_TRUE(adRequested(w.log())) << ::testing::PrintToString(w.log().lines());
     w.seconds(1.5);

@@ -9,6 +9,7 @@
 #include "scenes/pony_salon/Level1B.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "tests/shell/PonyScenes.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/support/PointerDriver.h"
 
 using namespace careday;
@@ -40,11 +41,7 @@ TEST(StylingWalkthroughTest, FromTheSalonThroughStylingToTheDressUp) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
-    w.game().start();
-    w.step();
-    w.settings().writeInt("currentPony", 3);
-    w.game().scenes().load("Level1");
-    w.step();
+    openSalonFromGame(w, 3);
     ASSERT_EQ(w.sceneName(), "Level1");
     w.seconds(1.5);
     pointer.tapObject("MakeUpButton");
@@ -113,15 +110,6 @@ TEST(StylingWalkthroughTest, FromTheSalonThroughStylingToTheDressUp) {
     EXPECT_EQ(w.sceneName(), "DressUp");
 }
 
-// Rubs a salon tool over every piece of its step, lets go and waits for the proxy's return.
-void rubOver(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& icon, const Ref<SceneObject>& pieces) {
-    pointer.press(at(icon));
-    std::vector<Vec2> path;
-    for (int i = 0; i < pieces->childTotal(); ++i) path.push_back(at(pieces->childAt(i)));
-    pointer.dragAlong(path, 4);
-    pointer.release();
-    w.seconds(1.0);
-}
 
 // The hub's own road: the hair care from the shampoo to the spa-done button,
 // then styling on the head, an accessory, and on to the dress-up.
@@ -129,10 +117,7 @@ TEST(StylingWalkthroughTest, TheHairCareEndsInStylingAndTheDressUp) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
-    w.game().start();
-    w.step();
-    w.game().scenes().load("Level1");
-    w.step();
+    openSalonFromGame(w);
     ASSERT_EQ(w.sceneName(), "Level1");
     w.seconds(1.5);
     pointer.tapObject("HeadActivityButton");
