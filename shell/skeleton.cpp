@@ -13,16 +13,18 @@ constexpr int kFirstPony = 0;
 }  // namespace
 
 // In the order the parts are dressed.
-const std::array<skeleton::PartRow, 9> skeleton::kParts{{
-    {&skeleton::FrontLeg1, &skeleton::FrontLeg1Image},
-    {&skeleton::FrontLeg2, &skeleton::FrontLeg2Image},
-    {&skeleton::BacktLeg1, &skeleton::BacktLeg1Image},
-    {&skeleton::BacktLeg2, &skeleton::BacktLeg2Image},
-    {&skeleton::Body, &skeleton::BodyImage},
-    {&skeleton::face, &skeleton::faceImage},
-    {&skeleton::CloseEye, &skeleton::CloseEyeImages},
-    {&skeleton::LeftEar, &skeleton::LeftEarImages},
-    {&skeleton::RightEar, &skeleton::LeftEarImages},
+const std::array<skeleton::PartRow, 11> skeleton::kParts{{
+    {&skeleton::FrontLeg1, &skeleton::FrontLeg1Image, false},
+    {&skeleton::FrontLeg2, &skeleton::FrontLeg2Image, false},
+    {&skeleton::BacktLeg1, &skeleton::BacktLeg1Image, false},
+    {&skeleton::BacktLeg2, &skeleton::BacktLeg2Image, false},
+    {&skeleton::Body, &skeleton::BodyImage, false},
+    {&skeleton::face, &skeleton::faceImage, false},
+    {&skeleton::CloseEye, &skeleton::CloseEyeImages, false},
+    {&skeleton::LeftEar, &skeleton::LeftEarImages, false},
+    {&skeleton::RightEar, &skeleton::LeftEarImages, false},
+    {&skeleton::Mane, &skeleton::ManeImages, true},
+    {&skeleton::Tail, &skeleton::TailImages, true},
 }};
 
 void skeleton::describe(ClassBuilder<skeleton>& c) {
@@ -35,6 +37,8 @@ void skeleton::describe(ClassBuilder<skeleton>& c) {
         .field("CloseEye", &skeleton::CloseEye)
         .field("LeftEar", &skeleton::LeftEar)
         .field("RightEar", &skeleton::RightEar)
+        .field("Mane", &skeleton::Mane)
+        .field("Tail", &skeleton::Tail)
         .field("FrontLeg1Image", &skeleton::FrontLeg1Image)
         .field("FrontLeg2Image", &skeleton::FrontLeg2Image)
         .field("BacktLeg1Image", &skeleton::BacktLeg1Image)
@@ -42,7 +46,9 @@ void skeleton::describe(ClassBuilder<skeleton>& c) {
         .field("BodyImage", &skeleton::BodyImage)
         .field("faceImage", &skeleton::faceImage)
         .field("CloseEyeImages", &skeleton::CloseEyeImages)
-        .field("LeftEarImages", &skeleton::LeftEarImages);
+        .field("LeftEarImages", &skeleton::LeftEarImages)
+        .field("ManeImages", &skeleton::ManeImages)
+        .field("TailImages", &skeleton::TailImages);
 }
 CAREDAY_REGISTER(skeleton);
 
@@ -52,6 +58,7 @@ void skeleton::onFirstFrame() {
     // that some list cannot show dresses the first pony instead of failing
     // the scene.
     for (const PartRow& row : kParts) {
+        if (!dresses(row)) continue;
         const auto& pictures = this->*row.pictures;
         if (CurrentPony >= 0 && static_cast<std::size_t>(CurrentPony) < pictures.size()) continue;
         game().log().line("skeleton: stored pony " + std::to_string(CurrentPony) +
@@ -60,6 +67,7 @@ void skeleton::onFirstFrame() {
         break;
     }
     for (const PartRow& row : kParts) {
+        if (!dresses(row)) continue;
         const auto& pictures = this->*row.pictures;
         if (static_cast<std::size_t>(CurrentPony) >= pictures.size())
             throw ScriptFault("a rig list has no picture " + std::to_string(CurrentPony));

@@ -12,7 +12,9 @@ namespace careday {
 
 // Dresses a pony rig built from separate picture parts as the pony chosen in
 // the chooser: at its scene's first frame each part takes the picture of the
-// stored pony number from its list. Both ears share the left-ear list.
+// stored pony number from its list. Both ears share the left-ear list. The
+// mane and tail are dressed too where the scene gives them (the drawn ponies
+// carry their own hair colours); a rig without them leaves them out.
 class skeleton : public ObjectScript {
 public:
     Ref<PictureView> FrontLeg1;
@@ -24,6 +26,8 @@ public:
     Ref<PictureView> CloseEye;
     Ref<PictureView> LeftEar;
     Ref<PictureView> RightEar;
+    Ref<PictureView> Mane;
+    Ref<PictureView> Tail;
 
 private:
     int CurrentPony = 0;
@@ -37,6 +41,8 @@ public:
     std::vector<Picture> faceImage;
     std::vector<Picture> CloseEyeImages;
     std::vector<Picture> LeftEarImages;
+    std::vector<Picture> ManeImages;
+    std::vector<Picture> TailImages;
 
     static void describe(ClassBuilder<skeleton>& c);
 
@@ -47,8 +53,10 @@ private:
     struct PartRow {
         Ref<PictureView> skeleton::*part;
         std::vector<Picture> skeleton::*pictures;
+        bool optional;  // left out when the scene gives no part
     };
-    static const std::array<PartRow, 9> kParts;
+    static const std::array<PartRow, 11> kParts;
+    bool dresses(const PartRow& row) const { return !row.optional || (this->*row.part).present(); }
 };
 
 }  // namespace careday

@@ -516,4 +516,66 @@ TEST(PonyRigTest, EachPartTakesItsListsPictureOfTheStoredPonyAndAnUnknownNumberT
     }
 }
 
+// The drawn ponies carry their own hair: a rig that gives a mane and a tail has
+// them dressed from their lists like the other parts, a stored number past
+// their lists falls back to the first pony with the rest, and a rig without
+// them (the test above) is dressed as before.
+TEST(PonyRigTest, AGivenManeAndTailAreDressedWithTheRest) {
+    const struct {
+        const char* name;
+        int stored;
+        int maneEntries;
+        int shown;
+    } table[] = {
+        {"pony 1", 1, 2, 1},
+        {"past the mane list", 1, 1, 0},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        TestWorld w;
+        w.settings().writeInt("currentPony", row.stored);
+        openBuilt(w, [&](Game& g) {
+            auto rig = g.create("Rig");
+            auto& dresser = rig->add<skeleton>();
+            PictureLibrary& pictures = g.system<PictureLibrary>();
+            auto list = [&](const char* stem, int entries) {
+                std::vector<Picture> out;
+                for (int i = 0; i < entries; ++i) out.push_back(pictures.get(stem + std::to_string(i)));
+                return out;
+            };
+            auto view = [&](const char* name) {
+                auto& v = g.create(name, rig)->add<PictureView>();
+                v.picture = pictures.get("Blank");
+                return v.refAs<PictureView>();
+            };
+            dresser.FrontLeg1 = view("FrontLeg1");
+            dresser.FrontLeg2 = view("FrontLeg2");
+            dresser.BacktLeg1 = view("BacktLeg1");
+            dresser.BacktLeg2 = view("BacktLeg2");
+            dresser.Body = view("Body");
+            dresser.face = view("face");
+            dresser.CloseEye = view("CloseEye");
+            dresser.LeftEar = view("LeftEar");
+            dresser.RightEar = view("RightEar");
+            dresser.Mane = view("Mane");
+            dresser.Tail = view("Tail");
+            dresser.FrontLeg1Image = list("PonyFrontLeg", 2);
+            dresser.FrontLeg2Image = list("PonyFrontLeg", 2);
+            dresser.BacktLeg1Image = list("PonyBackLeg", 2);
+            dresser.BacktLeg2Image = list("PonyBackLeg", 2);
+            dresser.BodyImage = list("PonyBody", 2);
+            dresser.faceImage = list("PonyFace", 2);
+            dresser.CloseEyeImages = list("PonyCloseEye", 2);
+            dresser.LeftEarImages = list("PonyEar", 2);
+            dresser.ManeImages = list("PonyMane", row.maneEntries);
+            dresser.TailImages = list("PonyTail", 2);
+        });
+        const std::string n = std::to_string(row.shown);
+        EXPECT_EQ(w.get("Mane").find<PictureView>()->picture.name(), "PonyMane" + n);
+        EXPECT_EQ(w.get("Tail").find<PictureView>()->picture.name(), "PonyTail" + n);
+        EXPECT_EQ(w.get("Body").find<PictureView>()->picture.name(), "PonyBody" + n);
+        EXPECT_FALSE(w.log().containsPart("ScriptFault"));
+    }
+}
+
 }  // namespace
