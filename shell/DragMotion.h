@@ -1,6 +1,11 @@
 #pragma once
+#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Types.h"
+
+namespace careday {
+class UiScrollView;
+}
 
 namespace careday::DragMotion {
 
@@ -15,11 +20,20 @@ void switchIfPresent(const SceneObject& o, bool on) {
     if (Ref<T> part = o.find<T>()) part->setEnabled(on);
 }
 
+// Which hints a held object switches off along with its clip and state
+// machine: most drag scripts stop both the scale and the turn hint; the hair
+// salon's stops only the scale hint.
+enum class HeldHints { scaleAndTurn, scaleOnly };
+
 // The held object takes the pointer's world x and y (keeping its own z); its
-// clip stops and its state machine and scale and turn hints go off.
-void followPointer(SceneObject& o);
+// clip stops and its state machine and hints go off.
+void followPointer(SceneObject& o, HeldHints hints = HeldHints::scaleAndTurn);
 
 // One frame of the glide towards home; true once it has arrived.
 bool glideHome(SceneObject& o, const Vec3& home, float frameDelta);
+
+// Locks or frees a tool list's vertical scrolling while a tool is held; a
+// scene without that list skips it.
+void setVerticalScroll(const Ref<UiScrollView>& list, bool on);
 
 }  // namespace careday::DragMotion
