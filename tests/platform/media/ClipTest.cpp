@@ -245,7 +245,7 @@ TEST_F(ClipTest, ClipNamesInSceneDataAreChecked) {
         const char* fields;
         const char* error;
     } cases[] = {
-        {R"({"clips": ["TestBeat", "headIndi"]})", "no clip \"headIndi\" in the catalog"},
+        {R"({"clips": ["TestBeat", "NoSuchClip"]})", "no clip \"NoSuchClip\" in the catalog"},
         {R"({"clip": 3})", "expected the name of a clip"},
         {R"({"clips": "TestBeat"})", "expected a list"},
     };
