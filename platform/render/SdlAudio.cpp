@@ -11,8 +11,8 @@ namespace careday {
 namespace {
 
 constexpr int kWantedChannels = 2;
-// About 20 ms a buffer at 48 kHz: short enough for taps to sound at once.
-constexpr int kBufferFrames = 1024;
+// About 23 ms a buffer at 22.05 kHz: short enough for taps to sound at once.
+constexpr int kBufferFrames = 512;
 
 struct StreamFree {
     void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
@@ -50,7 +50,7 @@ struct SdlAudioOutput::Impl {
     std::function<void(const std::string&)> report;
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec have{};
-    AudioMixer mixer{kWantedRate};
+    AudioMixer mixer{kMixRate};
     // Made once each: tones by catalog name, files by path.
     std::map<std::string, std::shared_ptr<const SampleBuffer>> made;
 
@@ -106,14 +106,14 @@ std::shared_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string dataDir,
     impl->dataDir = std::move(dataDir);
     impl->report = std::move(report);
     SDL_AudioSpec want{};
-    want.freq = kWantedRate;
+    want.freq = kMixRate;
     want.format = AUDIO_F32SYS;
     want.channels = kWantedChannels;
     want.samples = kBufferFrames;
     want.callback = &Impl::callback;
     want.userdata = impl.get();
-    impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, &impl->have,
-                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    // No frequency change: SDL converts the mixed stream, continuously, to what the device takes.
+    impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, &impl->have, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (impl->device == 0) {
         error = std::string("no audio device: ") + SDL_GetError();
         return nullptr;  // impl's destructor gives the subsystem back
@@ -125,6 +125,8 @@ std::shared_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string dataDir,
 
 SdlAudioOutput::SdlAudioOutput(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlAudioOutput::~SdlAudioOutput() = default;
+
+std::shared_ptr<const SampleBuffer> SdlAudioOutput::samples(const SoundDef& sound) { return impl_->samplesOf(sound); }
 
 AudioOutput::Voice SdlAudioOutput::play(const SoundDef& sound, float volume, bool loop) {
     auto samples = impl_->samplesOf(sound);

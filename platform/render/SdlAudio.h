@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/media/SoundSource.h"
+#include "platform/render/AudioMixer.h"
 
 namespace careday {
 
@@ -12,9 +13,14 @@ namespace careday {
 // folder); tones are generated from the catalog's pitch, wave and envelope.
 // Each is made once and kept. Several play at once, mixed; loop, stop and
 // volume act on the voice. SDL_AUDIODRIVER picks the driver (CI: "dummy").
+//
+// The mixer runs at the rate of the game's sound files, and SDL converts the
+// mixed stream to the device's rate. Converting each file on its own instead
+// would pad its ends with silence and give a loop a length of no whole number
+// of samples: a click at every turn of the music.
 class SdlAudioOutput : public AudioOutput {
 public:
-    static constexpr int kWantedRate = 48000;
+    static constexpr int kMixRate = 22050;
 
     // Null, with the reason in error, when no audio device opens. Problems
     // with single sounds go to report.
@@ -27,6 +33,11 @@ public:
     Voice play(const SoundDef& sound, float volume, bool loop) override;
     void stop(Voice voice) override;
     void setVolume(Voice voice, float volume) override;
+
+    // The samples play gives the mixer for sound (mono, at sampleRate()):
+    // read or generated at the first use, kept after; empty, and reported,
+    // when its file cannot be read.
+    std::shared_ptr<const SampleBuffer> samples(const SoundDef& sound);
 
     // Sounds being heard now.
     int voices() const;
