@@ -5,7 +5,7 @@
     python3 data/gen/salon_styling.py --hub      # also the styling objects of Level1.json
 
 Out: data/catalog/salon_styling.json (the style and colour pictures, the box,
-bottle, machine and accessory pictures, their sounds, effects and clips) and
+bottle, machine and accessory pictures, their effects and clips) and
 data/scenes/pony_salon/Level1B.json (the styling scene: the pony copied from
 Level1.json without its spa pieces, its style layers, the colouring screen,
 the boxes, the grids, the comb and the accessories).
@@ -182,11 +182,6 @@ def catalog():
         pictures[f"StyleSwatch{name}"] = picture("ellipse", hex_, [90, 90], name.lower())
     return {
         "pictures": pictures,
-        "sounds": {
-            "StyleGuggle": {"pitch": 700, "pitchEnd": 1100, "length": 0.18, "wave": "sine", "release": 0.08},
-            "StyleComb": {"pitch": 500, "pitchEnd": 900, "length": 0.25, "wave": "triangle", "release": 0.1},
-            "StylePick": {"pitch": 380, "pitchEnd": 620, "length": 0.1, "wave": "triangle", "release": 0.05},
-        },
         "effects": {
             "StyleTouch": {"duration": 0.4, "count": 12, "colour": "#FFFFFF", "spread": 0.8, "life": 0.3,
                            "size": 0.12},
@@ -597,7 +592,9 @@ def pony_for_styling(hub):
 def sound_bank():
     slots = [("DropSound", "SalonDrop"), ("PickSound", "StylePick"), ("CompletionSound", "SalonCompletion"),
              ("CombSound", "StyleComb"), ("rubSound", "SalonRub"), ("GuggleSound", "StyleGuggle")]
-    voices = [("Voice1", "SalonVoiceYay"), ("Voice2", "SalonVoiceWow"), ("Voice3", "SalonVoiceGood")]
+    # The styling sounds (StyleGuggle, StyleComb, StylePick) are named in data/catalog/sounds.json.
+    voices = [("Voice1", "SalonVoiceYay"), ("Voice2", "SalonVoiceWow"), ("Voice3", "SalonVoiceGood"),
+              ("Voice4", "VoiceSoPretty"), ("Voice5", "VoiceGreat")]
     bank = {"kind": "SoundsManagerr", "ExpressionSound": [f"@snd{v}" for v, _ in voices]}
     for slot, _ in slots:
         bank[slot] = f"@snd{slot}"
