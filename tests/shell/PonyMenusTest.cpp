@@ -319,6 +319,7 @@ TEST(PonyChooserTest, ChoosingBurstsOnTheCardStoresItsNumberAndAsksForTheSalonAS
     openChooserAfterIntro(w);
     SceneObject& button = w.get("1");
     auto& manager = w.get("SelectionManager").find<SelectionManager>().get();
+    w.game().system<SoundSystem>().clearRecords();  // the chooser's music, played as it opened
     PointerDriver pointer(w);
     pointer.tap(Vec2(w.get(cardName(1)).position()));
 
@@ -362,6 +363,7 @@ TEST(PonyChooserTest, AButtonNameThatIsNoNumberStoresAndLoadsNothing) {
         openChooserAfterIntro(w);
         w.get("1").setName(name);
         auto& manager = w.get("SelectionManager").find<SelectionManager>().get();
+        w.game().system<SoundSystem>().clearRecords();  // the chooser's music
         PointerDriver pointer(w);
         pointer.tap(Vec2(w.get(cardName(1)).position()));
         // What comes before the number still happened.
