@@ -656,7 +656,8 @@ def place_melody(out, text, step_seconds, instrument, gain, start=0.0):
 CHORDS = {
     "C": ("C3", ["C4", "E4", "G4"]), "G": ("G2", ["B3", "D4", "G4"]), "Am": ("A2", ["A3", "C4", "E4"]),
     "F": ("F2", ["A3", "C4", "F4"]), "Dm": ("D3", ["A3", "D4", "F4"]), "Bb": ("Bb2", ["Bb3", "D4", "F4"]),
-    "Gm": ("G2", ["Bb3", "D4", "G4"]), "C7": ("C3", ["Bb3", "E4", "G4"]),
+    "Gm": ("G2", ["Bb3", "D4", "G4"]), "C7": ("C3", ["Bb3", "E4", "G4"]), "Em": ("E3", ["G3", "B3", "E4"]),
+    "D": ("D3", ["A3", "D4", "F#4"]),
 }
 
 # The pony tune: C major, 126 beats a minute (10500 samples a beat), 16 bars of 4/4.
@@ -670,30 +671,56 @@ PONY_MELODY = """
 """
 
 
-def pony_music():
-    beats = 4 * len(PONY_BARS)
-    out = buffer(beats * PONY_BEAT)
-    eighth = PONY_BEAT / 2
-    place_melody(out, PONY_MELODY, eighth, marimba, 0.42)
-    # the melody an octave down, softly, so it sings over the bass
-    place_melody(out, PONY_MELODY, eighth, lambda f, s: soft_keys(f / 2, s), 0.12)
-    for bar, chords in enumerate(PONY_BARS):
+def four_four(beat_seconds, bars, melody, lead, seed):
+    """A bouncy 4/4 tune: lead melody (doubled an octave down, softly), root-and-fifth bass,
+    chords and clap on the off beats, kick on the beats, hats on the eighths."""
+    out = buffer(4 * len(bars) * beat_seconds)
+    eighth = beat_seconds / 2
+    place_melody(out, melody, eighth, lead, 0.42)
+    place_melody(out, melody, eighth, lambda f, s: soft_keys(f / 2, s), 0.12)
+    for bar, chords in enumerate(bars):
         names = chords.split()
         for beat in range(4):
             chord = names[beat * len(names) // 4]
             root, tones = CHORDS[chord]
-            at = (4 * bar + beat) * PONY_BEAT
+            at = (4 * bar + beat) * beat_seconds
             bass_note = hz(root) * (1.5 if beat % 2 else 1.0)  # root and fifth
-            add(out, round_bass(bass_note, PONY_BEAT * 0.9), at, 0.45, wrap=True)
+            add(out, round_bass(bass_note, beat_seconds * 0.9), at, 0.45, wrap=True)
+            hit = seed + 16 * bar + 4 * beat
             if beat % 2:
                 for tone in tones:
-                    add(out, soft_keys(hz(tone), PONY_BEAT * 0.45), at, 0.12, wrap=True)
-                add(out, clap(200 + 4 * bar + beat), at, 0.18, wrap=True)
+                    add(out, soft_keys(hz(tone), beat_seconds * 0.45), at, 0.12, wrap=True)
+                add(out, clap(hit), at, 0.18, wrap=True)
             else:
                 add(out, kick(), at, 0.55, wrap=True)
             for half in range(2):
-                add(out, hat(300 + 8 * bar + 2 * beat + half), at + half * eighth, 0.08 if half else 0.05, wrap=True)
+                add(out, hat(hit + 1 + half), at + half * eighth, 0.08 if half else 0.05, wrap=True)
     return circular(out, lambda x: sox_through(x, "reverb", "25", "50", "60", "100", "0", "0"))
+
+
+def pony_music():
+    return four_four(PONY_BEAT, PONY_BARS, PONY_MELODY, marimba, 200)
+
+
+# The dance tune of the playground's music activity: G major, 140 beats a minute (9450 samples a
+# beat), 8 bars of 4/4.
+DANCE_BEAT = 60.0 / 140
+DANCE_BARS = ["G", "Em", "C", "D", "G", "Em", "C D", "G"]
+DANCE_MELODY = """
+    B4:1 D5:1 G5:2 D5:1 B4:1 D5:2    E5:1 G5:1 B5:2 G5:1 E5:1 G5:2
+    E5:2 G5:1 E5:1 C5:2 E5:2         F#5:2 A5:1 F#5:1 D5:2 r:2
+    B5:1 A5:1 G5:2 D5:1 E5:1 G5:2    B5:1 A5:1 G5:2 E5:2 G5:2
+    E5:2 G5:2 F#5:2 A5:2             G5:4 D5:2 B4:2
+"""
+
+
+def reed(freq, seconds):
+    return partials(freq, seconds, [(1, 1.0, 0.3), (3, 0.3, 0.15), (5, 0.12, 0.08), (2, 0.15, 0.2)],
+                    attack=0.004, release=0.04)
+
+
+def dance_music():
+    return four_four(DANCE_BEAT, DANCE_BARS, DANCE_MELODY, reed, 700)
 
 
 # The girl tune: F major, a waltz at 105 beats a minute (12600 samples a beat), 16 bars of 3/4.
@@ -768,6 +795,7 @@ SOUND_FILES = {
     "gallop": (gallop, True),
     "music_pony": (pony_music, True),
     "music_girl": (girl_music, True),
+    "music_dance": (dance_music, True),
     "voice_yay": (lambda: speak("Yay!", 450), False),
     "voice_wow": (lambda: speak("Wow!", 450), False),
     "voice_well_done": (lambda: speak("Well done!", 420), False),
@@ -785,6 +813,7 @@ CANONICAL = {
     "Dryer": "dryer", "Machine": "machine", "Scissors": "scissors", "Rub": "rub", "Brush": "brush",
     "Comb": "comb", "Swish": "swish", "Water": "water", "Splash": "splash", "Flush": "flush", "Eat": "eat",
     "Drink": "drink", "Teeth": "teeth", "Gallop": "gallop", "PonyMusic": "music_pony", "GirlMusic": "music_girl",
+    "DanceMusic": "music_dance",
     "VoiceYay": "voice_yay", "VoiceWow": "voice_wow", "VoiceWellDone": "voice_well_done",
     "VoiceSoPretty": "voice_so_pretty", "VoiceGreat": "voice_great",
 }

@@ -179,6 +179,28 @@ double rms(const SampleBuffer& s, std::size_t from, std::size_t count) {
     return std::sqrt(sum / static_cast<double>(count));
 }
 
+// The part of all bends of s that only one in a thousand exceeds.
+double rareBend(const SampleBuffer& s) {
+    std::vector<double> bends;
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) bends.push_back(bend(s, i));
+    const auto at = bends.size() * 999 / 1000;
+    std::nth_element(bends.begin(), bends.begin() + static_cast<long>(at), bends.end());
+    return bends[at];
+}
+
+// The sounds made to loop (the scenes that play them set loop) turn without a
+// click: the wave bends no more at the loop point than it does elsewhere.
+TEST_F(ShippedSounds, TheLoopsTurnWithoutAClick) {
+    for (const char* name : {"Shower", "Steam", "Dryer", "Machine", "Gallop", "PonyMusic", "GirlMusic", "DanceMusic"}) {
+        SCOPED_TRACE(name);
+        const auto samples = output->samples(sound(name));
+        ASSERT_GT(samples->size(), 2u);
+        const double rare = rareBend(*samples);
+        EXPECT_LE(bend(*samples, samples->size() - 1), rare);
+        EXPECT_LE(bend(*samples, 0), rare);
+    }
+}
+
 // The scene opens playing its music in a loop; in the mixer the loop goes on
 // without a gap, the sample after the loop point being the first one again,
 // and the file itself turns without a click or a silence at that point.
@@ -210,10 +232,7 @@ TEST_P(SceneMusic, PlaysFromTheStartAndLoopsWithoutAGap) {
     EXPECT_EQ(out[s.size()], volume * s.front());
 
     // No click: the turn bends the wave no more than the tune does elsewhere.
-    std::vector<double> bends;
-    for (std::size_t i = 1; i + 1 < s.size(); ++i) bends.push_back(bend(s, i));
-    std::nth_element(bends.begin(), bends.begin() + static_cast<long>(bends.size() * 999 / 1000), bends.end());
-    const double rare = bends[bends.size() * 999 / 1000];
+    const double rare = rareBend(s);
     EXPECT_LE(bend(s, s.size() - 1), rare);
     EXPECT_LE(bend(s, 0), rare);
     // No silence: the music goes on over the loop point.
