@@ -573,6 +573,24 @@ def teeth():
     return shaped(bristles, lambda t: math.sin(math.pi * t) * (0.25 + 0.75 * abs(math.sin(TAU * 3 * t))))
 
 
+def spray():
+    """A spray bottle, a loop: psst ... psst."""
+    hiss = noise_loop(0.8, "whitenoise", "highpass", "2500", "lowpass", "9000")
+    return shaped(hiss, lambda t: max(0.0, math.sin(TAU * 2 * t)) ** 0.6)
+
+
+def applause():
+    """Children clapping: many short claps, rising and dying away."""
+    out = buffer(1.8)
+    rng = random.Random(60)
+    for i in range(220):
+        at = rng.uniform(0.0, 1.5)
+        level = math.sin(math.pi * min(1.0, at / 1.5)) ** 0.5
+        one = decaying(bandpass(noise(0.05, 61 + i), rng.uniform(900, 2200), 1.2), 0.012, attack=0.001)
+        add(out, one, at, level * rng.uniform(0.5, 1.0))
+    return out
+
+
 def gallop():
     """Two strides of a trotting pony, a loop: da-da-dum ... da-da-dum."""
     out = buffer(1.2)
@@ -793,6 +811,8 @@ SOUND_FILES = {
     "drink": (drink, False),
     "teeth": (teeth, False),
     "gallop": (gallop, True),
+    "spray": (spray, True),
+    "applause": (applause, False),
     "music_pony": (pony_music, True),
     "music_girl": (girl_music, True),
     "music_dance": (dance_music, True),
@@ -812,8 +832,8 @@ CANONICAL = {
     "Fail": "fail", "Jump": "jump", "Foam": "foam", "Bubbles": "bubbles", "Shower": "shower", "Steam": "steam",
     "Dryer": "dryer", "Machine": "machine", "Scissors": "scissors", "Rub": "rub", "Brush": "brush",
     "Comb": "comb", "Swish": "swish", "Water": "water", "Splash": "splash", "Flush": "flush", "Eat": "eat",
-    "Drink": "drink", "Teeth": "teeth", "Gallop": "gallop", "PonyMusic": "music_pony", "GirlMusic": "music_girl",
-    "DanceMusic": "music_dance",
+    "Drink": "drink", "Teeth": "teeth", "Gallop": "gallop", "Spray": "spray", "Applause": "applause",
+    "PonyMusic": "music_pony", "GirlMusic": "music_girl", "DanceMusic": "music_dance",
     "VoiceYay": "voice_yay", "VoiceWow": "voice_wow", "VoiceWellDone": "voice_well_done",
     "VoiceSoPretty": "voice_so_pretty", "VoiceGreat": "voice_great",
 }
@@ -835,6 +855,11 @@ ALIASES = {
     "MakeUpRub": "brush", "MakeUpVoice1": "voice_so_pretty", "MakeUpVoice2": "voice_wow",
     # the girl menus
     "GirlHomeMusic": "music_girl", "GirlChooserMusic": "music_girl",
+    # the girl hair salon (the loops are played looping)
+    "GirlSalonClick": "tap", "GirlSalonPick": "pick", "GirlSalonPlace": "drop", "GirlSalonComplete": "fanfare",
+    "GirlSalonShowerLoop": "shower", "GirlSalonRubLoop": "rub", "GirlSalonDryerLoop": "dryer",
+    "GirlSalonSteamerLoop": "steam", "GirlSalonScissorsLoop": "scissors", "GirlSalonSprayLoop": "spray",
+    "GirlSalonCombLoop": "comb", "GirlSalonCongratz": "applause", "GirlSalonMusic": "music_girl",
 }
 
 

@@ -133,7 +133,7 @@ TEST_F(ShippedSounds, EveryFileIsNamedAndTheFolderStaysLight) {
     EXPECT_LE(bytes, kMostBytes);
 }
 
-// ---- the music of the menus -----------------------------------------------------
+// ---- the music of the scenes ----------------------------------------------------
 
 struct MusicScene {
     const char* scene;
@@ -144,6 +144,7 @@ const MusicScene kMusicScenes[] = {
     {"selection", "PonyMusic"},
     {"MainPage", "GirlHomeMusic"},
     {"selectionGirl", "GirlChooserMusic"},
+    {"level1", "GirlSalonMusic"},
 };
 void PrintTo(const MusicScene& m, std::ostream* os) { *os << m.scene; }
 
@@ -191,7 +192,9 @@ double rareBend(const SampleBuffer& s) {
 // The sounds made to loop (the scenes that play them set loop) turn without a
 // click: the wave bends no more at the loop point than it does elsewhere.
 TEST_F(ShippedSounds, TheLoopsTurnWithoutAClick) {
-    for (const char* name : {"Shower", "Steam", "Dryer", "Machine", "Gallop", "PonyMusic", "GirlMusic", "DanceMusic"}) {
+    const char* const loops[] = {"Shower", "Steam",     "Dryer",     "Machine",   "Gallop",
+                                 "Spray",  "PonyMusic", "GirlMusic", "DanceMusic"};
+    for (const char* name : loops) {
         SCOPED_TRACE(name);
         const auto samples = output->samples(sound(name));
         ASSERT_GT(samples->size(), 2u);
@@ -240,7 +243,7 @@ TEST_P(SceneMusic, PlaysFromTheStartAndLoopsWithoutAGap) {
     EXPECT_GT(rms(s, s.size() - window, 2 * window), 0.25 * rms(s, 0, s.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, SceneMusic, ::testing::ValuesIn(kMusicScenes));
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneMusic, ::testing::ValuesIn(kMusicScenes));
 
 // The girl chooser's music switch silences the music in the mixer and starts
 // it again from its beginning.
