@@ -1,0 +1,842 @@
+"""Drawings of the salon's and the dress-up scenes' pieces, by catalog name.
+
+Each drawing takes the picture's viewBox width and height (100 units per
+world unit) and its placeholder entry, and returns the SVG body. Small
+pictograms ("glyphs") are drawn in a 100 x 100 box and placed with `put`.
+"""
+
+import math
+
+from artlib import (BLUSH, GOLD, INK, WHITE, big_eye, bottom_band, circle, crescent, ellipse, f,
+                    heart_path, line, outlined, path, plain, rect, shade, star_points)
+import art_kit as K
+
+DRAWINGS = {}
+
+
+def hexa(colour):
+    c = colour.lstrip("#")
+    return "#" + c[:6].upper()
+
+
+def put(body, x, y, size, box=100):
+    """A drawing of a box x box square, placed with its top left at (x, y), size wide."""
+    return f'<g transform="translate({f(x)} {f(y)}) scale({size / box:.4f})">{body}</g>'
+
+
+def centred(body, w, h, frac=0.9, box=100):
+    s = min(w, h) * frac
+    return put(body, (w - s) / 2, (h - s) / 2, s, box)
+
+
+def disc(colour, w=100, h=100):
+    r = min(w, h) / 2 - 6
+    cx, cy = w / 2, h / 2
+    body = outlined([ellipse(cx, cy, r, r, colour)])
+    body += plain(path(crescent(cx, cy, r, r, 160, 20, cy + r * 0.62), shade(colour, -0.15)))
+    return body
+
+
+def tile(w, h, colour, radius=0.22):
+    """A rounded button or tile with its shade band."""
+    r = min(w, h) * radius
+    body = outlined([rect(6, 6, w - 12, h - 12, r, colour)])
+    body += plain(bottom_band(6, 6, w - 12, h - 12, r, (h - 12) * 0.3, shade(colour, -0.12)))
+    return body
+
+
+def icon_button(name):
+    """A kit icon, fitted into the button's box."""
+    def draw(w, h, spec):
+        return centred(K.icon_body(name), w, h, 1.0)
+    return draw
+
+
+def glyph_button(glyph, colour=None):
+    """A round button of the placeholder's colour with a glyph in it."""
+    def draw(w, h, spec):
+        c = colour or hexa(spec["colour"])
+        return centred(disc(c) + put(glyph(), 18, 18, 64), w, h, 1.0)
+    return draw
+
+
+def glyph_tile(glyph, colour=None, frac=0.78):
+    """A rounded tile of the placeholder's colour with a glyph on a white round."""
+    def draw(w, h, spec):
+        c = colour or hexa(spec["colour"])
+        s = min(w, h) * frac
+        back = plain(circle(w / 2, h / 2 - 3, s / 2, WHITE, 'fill-opacity="0.85"'))
+        return tile(w, h, c) + back + put(glyph(), (w - s * 0.84) / 2, (h - s * 0.84) / 2 - 3, s * 0.84)
+    return draw
+
+
+def glyph_picture(glyph, frac=1.0):
+    def draw(w, h, spec):
+        return centred(glyph(), w, h, frac)
+    return draw
+
+
+# ---- glyphs: 100 x 100 pictograms --------------------------------------------------
+
+def g_tub():
+    body = outlined([path("M10 44L90 44L86 66C82 80 70 86 50 86C30 86 18 80 14 66Z", WHITE),
+                     rect(22, 80, 10, 12, 4, GOLD), rect(68, 80, 10, 12, 4, GOLD)], width=3.5)
+    body += plain(rect(8, 38, 84, 10, 5, "#8FD3F4"))
+    body += outlined([circle(34, 32, 9, "#D9F3FF"), circle(52, 24, 12, "#D9F3FF"), circle(70, 32, 8, "#D9F3FF")], width=3)
+    return body
+
+
+def g_comb():
+    teeth = "".join(f"M{x} 52L{x} 78" for x in range(22, 84, 8))
+    return (outlined([rect(14, 34, 72, 20, 8, "#FF8FC8")], width=3.5) + line(teeth, colour=INK, width=9)
+            + line(teeth, colour="#FF8FC8", width=4))
+
+
+def g_horseshoe():
+    d = "M22 86L22 46C22 26 34 14 50 14C66 14 78 26 78 46L78 86L62 86L62 46C62 36 57 30 50 30C43 30 38 36 38 46L38 86Z"
+    body = outlined([path(d, "#B0BEC5")], width=3.5)
+    for (x, y) in ((30, 74), (30, 56), (70, 74), (70, 56)):
+        body += plain(circle(x, y, 3.2, INK))
+    return body
+
+
+def g_tooth():
+    d = "M28 20C40 14 46 22 50 22C54 22 60 14 72 20C84 28 80 48 74 62C70 74 68 88 62 88C56 88 56 70 50 70C44 70 44 88 38 88C32 88 30 74 26 62C20 48 16 28 28 20Z"
+    return outlined([path(d, WHITE)], width=3.5) + plain(circle(38, 32, 5, "#D9F3FF"))
+
+
+def g_lipstick(colour="#E53935"):
+    body = outlined([rect(34, 52, 32, 38, 5, GOLD), path(f"M38 54L38 26L62 14L62 54Z", colour)], width=3.5)
+    body += plain(rect(34, 64, 32, 6, 2, shade(GOLD, -0.2)))
+    return body
+
+
+def g_steam():
+    return outlined([circle(34, 58, 18, WHITE), circle(56, 44, 22, WHITE), circle(72, 62, 15, WHITE)], width=3.5) \
+        + line("M30 30Q36 22 30 14M50 18Q56 10 50 4", colour=WHITE, width=5)
+
+
+def g_finger():
+    hand = path("M40 90L40 40C40 30 54 30 54 40L54 56C62 52 70 54 72 60C78 58 84 62 84 70L84 78C84 86 78 92 70 92Z",
+                "#FFD1B3")
+    return outlined([hand], width=3.5) + line("M28 28L20 20M47 18L47 8M66 28L74 20", colour=WHITE, width=5)
+
+
+def g_butterfly(colour="#F06292"):
+    wings = [ellipse(30, 36, 22, 20, colour), ellipse(70, 36, 22, 20, colour), ellipse(34, 68, 16, 14, colour),
+             ellipse(66, 68, 16, 14, colour)]
+    body = outlined(wings, width=3.5) + outlined([ellipse(50, 52, 6, 30, INK)], width=1)
+    body += plain(circle(30, 36, 7, WHITE, 'fill-opacity="0.7"'), circle(70, 36, 7, WHITE, 'fill-opacity="0.7"'))
+    return body
+
+
+def g_bracelet(colour=GOLD):
+    body = outlined([ellipse(50, 54, 38, 26, colour)], width=3.5) + plain(ellipse(50, 54, 26, 14, WHITE))
+    body += line("M13 54A38 26 0 0 0 87 54", colour=INK, width=3)
+    for a in range(200, 341, 35):
+        x, y = 50 + 32 * math.cos(math.radians(a)), 54 + 20 * math.sin(math.radians(a))
+        body += outlined([circle(x, y, 6, "#FF4F7B")], width=2.5)
+    return body
+
+
+def g_polish(colour="#9575CD"):
+    body = outlined([rect(40, 10, 20, 34, 5, INK), path("M26 48C26 40 74 40 74 48L74 82C74 90 26 90 26 82Z", colour)],
+                    width=3)
+    body += plain(rect(32, 52, 8, 26, 4, WHITE, 'fill-opacity="0.6"'))
+    return body
+
+
+def g_pony_head(coat="#FF9ECF", mane="#C2185B"):
+    head = [ellipse(48, 50, 30, 32, coat), ellipse(66, 66, 24, 18, coat), path("M30 26L38 6L48 22Z", coat)]
+    body = outlined([path("M22 30C10 44 12 70 24 84C22 66 28 50 34 40Z", mane)], width=3)
+    body += outlined(head, width=3.5)
+    body += outlined([path("M30 22C40 10 58 12 62 24C52 22 44 26 36 34Z", mane)], width=3)
+    body += big_eye(54, 46, 9, 11, "#8E3B8A", look=(1, 2))
+    body += plain(circle(80, 66, 2.5, INK)) + line("M64 76Q72 80 80 76", width=2.5)
+    return body
+
+
+def g_girl_head(skin="#FFE0C7", hair="#8B5A2B"):
+    body = outlined([circle(50, 52, 40, hair), ellipse(50, 80, 40, 14, hair)], width=3.5)
+    body += outlined([ellipse(50, 56, 28, 30, skin)], width=3.5)
+    body += plain(path("M22 52C20 28 36 18 50 18C64 18 80 28 78 52C70 40 60 36 50 36C40 36 30 40 22 52Z", hair))
+    body += big_eye(39, 58, 7, 8, "#3A8FD8", look=(1, 1), lashes=False)
+    body += big_eye(61, 58, 7, 8, "#3A8FD8", look=(1, 1), lashes=False)
+    body += line("M42 74Q50 80 58 74", width=2.5)
+    body += plain(ellipse(32, 70, 5, 3, BLUSH, 'fill-opacity="0.6"'), ellipse(68, 70, 5, 3, BLUSH, 'fill-opacity="0.6"'))
+    return body
+
+
+def g_brush(colour="#FF8FB8"):
+    body = outlined([rect(44, 40, 12, 52, 6, "#A1887F"), rect(40, 34, 20, 12, 3, "#CFD8DC"),
+                     path("M40 36C36 22 42 8 50 6C58 8 64 22 60 36Z", colour)], width=3)
+    return body
+
+
+def g_star(colour=GOLD):
+    return outlined([path(star_points(50, 54, 42, 18), colour)], width=3.5) + plain(circle(40, 40, 5, WHITE))
+
+
+def g_heart(colour="#FF4081"):
+    return outlined([path(heart_path(50, 52, 36), colour)], width=3.5) + plain(circle(36, 36, 6, WHITE))
+
+
+def g_flower(colour="#7C4DFF"):
+    petals = [circle(50 + 22 * math.cos(math.radians(a)), 50 + 22 * math.sin(math.radians(a)), 16, colour)
+              for a in range(-90, 270, 72)]
+    return outlined(petals, width=3.5) + outlined([circle(50, 50, 12, "#FFD23F")], width=3)
+
+
+def g_palette(colour="#9575CD"):
+    body = outlined([ellipse(50, 52, 42, 32, "#F5E6D3")], width=3.5)
+    for (x, y, c) in ((30, 44, colour), (50, 34, shade(colour, 0.4)), (70, 44, shade(colour, -0.25)),
+                      (62, 66, "#FF8FB8")):
+        body += outlined([circle(x, y, 9, c)], width=2.5)
+    return body
+
+
+def g_eye(lid="#CE93D8", under=False):
+    body = outlined([path("M10 52Q50 14 90 52Q50 90 10 52Z", WHITE)], width=3.5)
+    body += plain(circle(50, 52, 17, "#3F6FD8"), circle(50, 52, 9, INK), circle(45, 46, 5, WHITE))
+    if under:
+        body += line("M16 60Q50 88 84 60", colour=lid, width=8)
+    else:
+        body += line("M14 46Q50 10 86 46", colour=lid, width=9)
+    return body
+
+
+def g_liner():
+    body = outlined([path("M10 54Q50 20 90 54Q50 86 10 54Z", WHITE)], width=3.5)
+    body += plain(circle(50, 54, 15, "#3F6FD8"), circle(50, 54, 8, INK), circle(45, 49, 4, WHITE))
+    body += line("M10 52Q50 18 90 52L98 42", colour=INK, width=6)
+    return body
+
+
+def g_lashes():
+    body = outlined([path("M12 60Q50 26 88 60Q50 90 12 60Z", WHITE)], width=3.5)
+    body += plain(circle(50, 60, 14, "#3F6FD8"), circle(50, 60, 7, INK))
+    body += line("M22 48L14 34M36 40L32 24M50 37L50 20M64 40L68 24M78 48L86 34", width=5)
+    return body
+
+
+def g_hoof(colour="#F50057"):
+    return outlined([rect(30, 10, 40, 48, 12, "#FF9ECF"), path("M22 56L78 56L84 88L16 88Z", colour)], width=3.5) \
+        + plain(rect(26, 62, 14, 6, 3, WHITE, 'fill-opacity="0.6"'))
+
+
+def g_sock(colour="#90CAF9"):
+    d = "M34 10L66 10L66 58C66 64 70 68 78 70C90 73 92 88 80 90L42 90C30 90 34 74 34 66Z"
+    return outlined([path(d, colour)], width=3.5) + plain(rect(34, 10, 32, 12, 0, WHITE),
+                                                           rect(34, 36, 32, 6, 0, WHITE, 'fill-opacity="0.7"'))
+
+
+def g_lens(colour="#1E88E5"):
+    return outlined([circle(50, 50, 38, colour)], width=3.5) + plain(circle(50, 50, 18, INK), circle(40, 38, 9, WHITE),
+                                                                       circle(62, 62, 4, WHITE))
+
+
+def g_nosepin(colour="#FFD700"):
+    return outlined([circle(50, 50, 30, colour)], width=3.5) + plain(path(star_points(50, 51, 20, 9), WHITE))
+
+
+def g_cap(colour="#E91E63"):
+    return outlined([path("M18 64C18 34 34 20 52 20C70 20 82 34 82 64Z", colour),
+                     path("M60 58L96 62Q96 72 84 72L60 70Z", shade(colour, -0.2))], width=3.5) \
+        + plain(circle(52, 18, 6, WHITE))
+
+
+def g_dress(colour="#FF80AB"):
+    d = "M38 12L62 12L60 36C76 48 84 70 88 88L12 88C16 70 24 48 40 36Z"
+    return outlined([path(d, colour)], width=3.5) + plain(rect(38, 34, 24, 6, 3, WHITE),
+                                                           path(heart_path(50, 60, 8), WHITE))
+
+
+def g_earring(colour="#FFD700"):
+    return outlined([circle(50, 20, 8, colour), path("M50 28L66 56L50 88L34 56Z", colour)], width=3.5) \
+        + plain(path("M50 40L58 56L50 72L42 56Z", WHITE, 'fill-opacity="0.6"'))
+
+
+def g_glasses(colour="#212121"):
+    body = line("M20 40Q50 28 80 40", colour=colour, width=6)
+    body += outlined([ellipse(28, 54, 20, 16, colour), ellipse(72, 54, 20, 16, colour)], width=3)
+    body += plain(ellipse(28, 54, 14, 10, "#8FD3F4"), ellipse(72, 54, 14, 10, "#8FD3F4"),
+                  circle(22, 50, 4, WHITE), circle(66, 50, 4, WHITE))
+    return body
+
+
+def g_headphones(colour="#F44336"):
+    body = line("M22 60C22 22 78 22 78 60", colour=INK, width=14) + line("M22 60C22 22 78 22 78 60", colour=colour,
+                                                                          width=8)
+    body += outlined([rect(10, 52, 22, 32, 9, colour), rect(68, 52, 22, 32, 9, colour)], width=3.5)
+    return body
+
+
+def g_horn(colour="#FFF59D"):
+    body = outlined([path("M36 90L50 8L64 90Z", colour)], width=3.5)
+    body += line("M40 72L60 64M43 54L57 48M46 36L54 32", colour=shade(colour, -0.3), width=3)
+    return body
+
+
+def g_wand(colour="#FFEB3B"):
+    return outlined([rect(46, 40, 8, 54, 4, "#A1887F"), path(star_points(50, 30, 26, 11), colour)], width=3.5)
+
+
+def g_sticker(colour="#FF6D00"):
+    return outlined([path(star_points(50, 52, 42, 30, n=8), colour)], width=3.5) \
+        + plain(path(heart_path(50, 52, 14), WHITE))
+
+
+def g_necklace(colour="#FFD700"):
+    body = line("M14 24Q50 80 86 24", colour=INK, width=7) + line("M14 24Q50 80 86 24", colour=colour, width=3)
+    for t in (0.2, 0.35, 0.65, 0.8):
+        x = 14 + 72 * t
+        y = 24 + 2 * 28 * t * (1 - t) * 2
+        body += outlined([circle(x, y, 5, colour)], width=2)
+    body += outlined([path(heart_path(50, 64, 14), "#FF4F7B")], width=3)
+    return body
+
+
+def g_shoe(colour="#D81B60"):
+    return outlined([path("M16 50C16 36 40 36 48 50L80 56C90 58 92 74 84 76L18 76C14 76 14 70 16 50Z", colour),
+                     rect(16, 74, 22, 14, 3, shade(colour, -0.3))], width=3.5) \
+        + plain(circle(56, 60, 5, WHITE))
+
+
+def g_tail(colour="#E040FB"):
+    d = "M60 8C80 18 82 40 70 58C62 72 66 84 76 92C56 94 40 84 38 66C36 50 48 40 46 26C44 16 50 8 60 8Z"
+    return outlined([path(d, colour)], width=3.5) + plain(
+        path("M56 16C64 26 62 40 54 52C48 62 48 74 54 84C44 76 44 62 48 50C54 38 58 28 56 16Z", shade(colour, 0.4)))
+
+
+def g_wings(colour="#E1F5FE"):
+    w = [path("M50 56C40 20 16 10 8 22C2 34 16 52 30 58C18 64 14 80 24 86C36 90 46 74 50 62Z", colour),
+         path("M50 56C60 20 84 10 92 22C98 34 84 52 70 58C82 64 86 80 76 86C64 90 54 74 50 62Z", colour)]
+    return outlined(w, width=3.5) + plain(circle(30, 32, 6, WHITE), circle(70, 32, 6, WHITE))
+
+
+def g_bridle(colour="#8D6E63"):
+    body = line("M20 30L20 70Q50 90 80 70L80 30", colour=INK, width=14)
+    body += line("M20 30L20 70Q50 90 80 70L80 30", colour=colour, width=8)
+    body += line("M20 48L80 48", colour=INK, width=12) + line("M20 48L80 48", colour=colour, width=6)
+    body += outlined([circle(20, 48, 8, GOLD), circle(80, 48, 8, GOLD), path(heart_path(50, 20, 12), "#FF4F7B")], width=3)
+    return body
+
+
+def g_cart():
+    body = outlined([path("M10 30L90 30L82 66L20 66Z", "#FFB74D")], width=3.5)
+    body += outlined([circle(30, 78, 10, "#5D4037"), circle(72, 78, 10, "#5D4037")], width=3)
+    body += plain(path(heart_path(50, 46, 10), WHITE))
+    return body
+
+
+def g_scissors():
+    body = outlined([circle(28, 74, 14, "#FF8FC8"), circle(72, 74, 14, "#FF8FC8")], width=3.5)
+    body += plain(circle(28, 74, 7, WHITE), circle(72, 74, 7, WHITE))
+    body += outlined([path("M34 62L66 10L72 14L44 66Z", "#CFD8DC"), path("M66 62L34 10L28 14L56 66Z", "#CFD8DC")],
+                     width=3)
+    body += plain(circle(50, 38, 4, INK))
+    return body
+
+
+def g_dryer(colour="#F06292"):
+    body = outlined([path("M20 30C20 16 30 12 44 12L70 16L70 52L44 56C30 56 20 48 20 30Z", colour),
+                     rect(36, 50, 16, 40, 7, shade(colour, -0.15)),
+                     rect(70, 20, 14, 28, 4, "#CFD8DC")], width=3.5)
+    body += plain(circle(40, 32, 8, WHITE, 'fill-opacity="0.7"'))
+    body += line("M90 24L98 22M90 34L99 34M90 44L98 46", colour="#8FD3F4", width=3.5)
+    return body
+
+
+def g_bottle(colour="#B388FF", cap="#FFFFFF", pump=True):
+    body = outlined(([rect(44, 6, 12, 12, 3, cap), rect(42, 4, 26, 6, 3, cap)] if pump else [])
+                    + [rect(38, 16, 24, 14, 4, cap),
+                       path("M24 40C24 32 76 32 76 40L76 86C76 92 24 92 24 86Z", colour)], width=3.5)
+    body += plain(path(heart_path(50, 62, 11), WHITE), rect(30, 42, 7, 36, 3.5, WHITE, 'fill-opacity="0.5"'))
+    return body
+
+
+def g_dropper(colour="#F5B041"):
+    body = outlined([rect(44, 4, 12, 22, 5, "#6D4C41"), rect(38, 22, 24, 12, 3, "#6D4C41"),
+                     path("M28 44C28 36 72 36 72 44L72 86C72 92 28 92 28 86Z", colour)], width=3.5)
+    body += plain(path("M50 50C58 62 62 68 62 74C62 81 56 86 50 86C44 86 38 81 38 74C38 68 42 62 50 50Z",
+                       shade(colour, 0.45)))
+    return body
+
+
+def g_spray(colour="#81C784"):
+    body = outlined([rect(40, 10, 26, 14, 4, WHITE), path("M60 14L80 12L80 22L62 22Z", WHITE),
+                     rect(44, 22, 16, 12, 3, WHITE),
+                     path("M28 44C28 36 76 36 76 44L76 86C76 92 28 92 28 86Z", colour)], width=3.5)
+    body += outlined([path("M52 76C40 70 38 56 48 48C52 58 58 62 52 76Z", "#2E7D32")], width=2.5)
+    body += line("M86 8L94 4M88 18L98 18", colour="#8FD3F4", width=3.5)
+    return body
+
+
+def g_sponge(colour="#FFE066"):
+    body = outlined([rect(12, 24, 76, 52, 18, colour)], width=3.5)
+    body += plain(bottom_band(12, 24, 76, 52, 18, 14, shade(colour, -0.15)))
+    for (x, y, r) in ((30, 42, 5), (50, 36, 4), (66, 48, 6), (38, 60, 4), (58, 64, 3.5), (74, 34, 3)):
+        body += plain(circle(x, y, r, shade(colour, -0.25)))
+    return body
+
+
+def g_shower(colour="#4FC3F7"):
+    body = outlined([path("M22 88L34 46L44 48L34 90Z", colour), path("M26 40C30 14 70 8 84 28L44 54Z", colour)],
+                    width=3.5)
+    for (x, y) in ((58, 62), (70, 54), (80, 46), (66, 74), (80, 66), (90, 58)):
+        body += plain(circle(x, y, 3.5, "#8FD3F4"))
+    return body
+
+
+def g_towel(colour="#80CBC4"):
+    body = outlined([rect(10, 52, 80, 28, 8, colour), rect(14, 30, 72, 26, 8, shade(colour, 0.25)),
+                     rect(18, 10, 64, 24, 8, colour)], width=3.5)
+    body += plain(rect(18, 18, 64, 5, 0, WHITE), rect(10, 62, 80, 5, 0, WHITE))
+    return body
+
+
+def g_towel_open(colour="#80CBC4"):
+    body = outlined([rect(8, 12, 84, 76, 10, colour)], width=3.5)
+    body += plain(rect(8, 26, 84, 7, 0, WHITE), rect(8, 66, 84, 7, 0, WHITE))
+    body += line("M16 90L16 96M28 90L28 96M40 90L40 96M52 90L52 96M64 90L64 96M76 90L76 96M88 90L88 96", width=3)
+    return body
+
+
+def g_tweezers():
+    body = outlined([path("M46 8L54 8L60 80L54 92L48 84Z", "#B0BEC5"), path("M46 8L54 8L42 84L34 92L36 80Z", "#CFD8DC")],
+                    width=3)
+    return body
+
+
+def g_mask_jar(colour="#9CCC65"):
+    body = outlined([rect(18, 36, 64, 50, 10, WHITE), rect(14, 24, 72, 16, 6, colour)], width=3.5)
+    body += outlined([path("M30 40C30 28 70 28 70 40Z", colour)], width=2.5)
+    body += plain(path(heart_path(50, 62, 12), colour))
+    return body
+
+
+def g_hand_glove(colour="#FFD1B3"):
+    d = ("M30 92L30 48C30 42 38 42 38 48L38 20C38 12 48 12 48 20L48 14C48 6 58 6 58 14L58 22C58 14 68 14 68 22"
+         "L68 32C68 24 78 24 78 32L78 64C78 80 68 92 54 92Z")
+    return outlined([path(d, colour)], width=3.5) + plain(circle(56, 66, 10, shade(colour, -0.1)))
+
+
+def g_steamer(colour="#B0BEC5"):
+    body = outlined([rect(14, 40, 56, 46, 12, colour), path("M66 50L88 40L90 52L70 62Z", colour),
+                     rect(30, 30, 24, 12, 4, shade(colour, -0.2))], width=3.5)
+    body += plain(circle(42, 62, 10, WHITE, 'fill-opacity="0.7"'))
+    body += outlined([circle(86, 26, 7, WHITE), circle(94, 16, 5, WHITE)], width=2.5)
+    return body
+
+
+def g_mist_machine(colour="#80DEEA"):
+    body = outlined([rect(12, 40, 76, 46, 14, colour), rect(36, 26, 28, 16, 6, shade(colour, -0.2))], width=3.5)
+    body += outlined([circle(40, 14, 8, WHITE), circle(56, 10, 9, WHITE), circle(68, 18, 6, WHITE)], width=2.5)
+    body += plain(circle(50, 62, 10, WHITE, 'fill-opacity="0.7"'))
+    return body
+
+
+def g_pliers(colour="#B0BEC5"):
+    body = outlined([path("M44 50L36 94L44 96L52 56Z", "#E57373"), path("M56 50L64 94L56 96L48 56Z", "#E57373"),
+                     path("M42 8L50 46L58 8L54 6L50 30L46 6Z", colour)], width=3)
+    body += plain(circle(50, 50, 5, INK))
+    return body
+
+
+def g_scoop(colour="#FFB74D"):
+    return outlined([rect(44, 40, 12, 56, 6, "#8D6E63"), path("M24 10L76 10L72 42C70 50 30 50 28 42Z", colour)],
+                    width=3.5)
+
+
+def g_pick(colour="#90A4AE"):
+    return outlined([rect(42, 36, 16, 60, 7, "#E57373"), path("M50 38C50 20 58 10 72 8L74 14C64 16 58 24 58 38Z",
+                                                               colour)], width=3.5)
+
+
+def g_shovel(colour="#AED581"):
+    return outlined([rect(45, 6, 10, 50, 5, "#8D6E63"), rect(36, 4, 28, 10, 5, "#8D6E63"),
+                     path("M28 54L72 54L70 82C64 94 36 94 30 82Z", colour)], width=3.5)
+
+
+def g_cloth(colour="#4DD0E1"):
+    d = "M12 30C30 18 50 34 70 24C80 20 88 24 88 30L88 74C70 84 50 66 30 76C20 80 12 78 12 72Z"
+    return outlined([path(d, colour)], width=3.5) + line("M24 44Q50 52 76 40M24 60Q50 68 76 56",
+                                                          colour=shade(colour, 0.4), width=4)
+
+
+def g_file(colour="#BDBDBD"):
+    body = outlined([rect(36, 4, 28, 66, 10, colour), rect(40, 66, 20, 30, 8, "#FF8FC8")], width=3.5)
+    body += line("M42 16L58 22M42 28L58 34M42 40L58 46M42 52L58 58", colour=shade(colour, -0.3), width=3)
+    return body
+
+
+def g_nails(colour="#CFD8DC"):
+    body = outlined([rect(8, 40, 84, 46, 12, "#8D6E63")], width=3.5)
+    for x in (26, 42, 58, 74):
+        body += outlined([rect(x - 3, 18, 6, 34, 2, colour), rect(x - 8, 14, 16, 6, 3, colour)], width=2.5)
+    return body
+
+
+def g_hammer():
+    return outlined([rect(44, 34, 12, 60, 6, "#A1887F"), rect(18, 12, 64, 26, 8, "#90A4AE")], width=3.5) \
+        + plain(rect(18, 30, 64, 8, 0, shade("#90A4AE", -0.2)))
+
+
+def g_foam(colour="#E9D8FF"):
+    return outlined([circle(32, 62, 22, colour), circle(56, 40, 26, colour), circle(74, 64, 18, colour),
+                     circle(50, 72, 18, colour)], width=3) + plain(circle(48, 32, 6, WHITE), circle(26, 56, 4, WHITE),
+                                                                   circle(70, 58, 4, WHITE))
+
+
+def g_drop(colour="#5FB8F0"):
+    d = "M50 6C62 30 80 48 80 66C80 84 66 94 50 94C34 94 20 84 20 66C20 48 38 30 50 6Z"
+    return outlined([path(d, colour)], width=4) + plain(ellipse(38, 62, 6, 12, WHITE, 'fill-opacity="0.8"'))
+
+
+def g_frizz(colour="#A87A5A"):
+    d = ("M10 84C14 66 6 54 18 44C14 30 26 22 34 30C34 14 50 8 56 22C62 10 80 14 76 30C90 28 96 46 84 54"
+         "C94 64 88 80 76 80C72 92 56 92 50 82C42 92 24 92 10 84Z")
+    body = outlined([path(d, colour)], width=3.5)
+    body += line("M26 62Q34 46 30 36M46 70Q52 50 46 30M64 68Q70 52 66 36M78 66Q84 56 80 46",
+                 colour=shade(colour, -0.3), width=3.5)
+    return body
+
+
+def g_curls(colour="#C2185B"):
+    body = ""
+    for x in (28, 50, 72):
+        body += line(f"M{x} 10C{x - 16} 22 {x + 16} 34 {x} 46C{x - 16} 58 {x + 16} 70 {x} 82", colour=INK, width=14)
+        body += line(f"M{x} 10C{x - 16} 22 {x + 16} 34 {x} 46C{x - 16} 58 {x + 16} 70 {x} 82", colour=colour, width=8)
+    return body
+
+
+def g_wavy(colour="#C2185B"):
+    body = ""
+    for x in (30, 50, 70):
+        d = f"M{x} 8Q{x - 12} 28 {x} 48Q{x + 12} 68 {x} 92"
+        body += line(d, colour=INK, width=14) + line(d, colour=colour, width=8)
+    return body
+
+
+def g_straight(colour="#C2185B"):
+    body = ""
+    for x in (30, 50, 70):
+        d = f"M{x} 10L{x} 90"
+        body += line(d, colour=INK, width=14) + line(d, colour=colour, width=8)
+    return body
+
+
+def g_toolbox(colour="#E57373"):
+    body = line("M34 34L34 20Q34 12 42 12L58 12Q66 12 66 20L66 34", colour=INK, width=12)
+    body += line("M34 34L34 20Q34 12 42 12L58 12Q66 12 66 20L66 34", colour="#90A4AE", width=6)
+    body += outlined([rect(8, 32, 84, 56, 10, colour)], width=3.5)
+    body += plain(rect(8, 50, 84, 8, 0, shade(colour, -0.2)), rect(42, 46, 16, 16, 4, GOLD))
+    return body
+
+
+def g_bin(colour="#00897B"):
+    body = outlined([path("M14 14L86 14L80 92L20 92Z", colour)], width=3.5)
+    body += line("M36 28L38 80M50 28L50 80M64 28L62 80", colour=shade(colour, -0.25), width=5)
+    return body
+
+
+def g_door(colour="#A1887F"):
+    body = outlined([rect(16, 6, 68, 90, 12, colour)], width=3.5)
+    body += plain(rect(26, 16, 48, 30, 6, shade(colour, -0.12)), rect(26, 54, 48, 34, 6, shade(colour, -0.12)))
+    body += outlined([circle(70, 52, 5, GOLD)], width=2)
+    return body
+
+
+def g_wax(colour="#FFE0B2"):
+    return outlined([rect(6, 26, 88, 48, 10, colour)], width=3.5) + plain(
+        rect(6, 26, 20, 48, 8, shade(colour, -0.15)), rect(30, 36, 56, 10, 5, WHITE, 'fill-opacity="0.6"'))
+
+
+def g_pointing(colour="#FFD1B3"):
+    d = "M8 40L56 40C64 40 64 52 56 52L70 52C78 52 78 62 70 62L66 62C74 62 74 72 66 72L40 72C24 72 16 64 16 56L8 56Z"
+    return outlined([path(d, colour)], width=3.5)
+
+
+# ---- pictures ------------------------------------------------------------------------
+
+def tool(glyph, **kw):
+    """A tool picture: its glyph filling the box, in the placeholder's colour."""
+    def draw(w, h, spec):
+        g = glyph(hexa(spec["colour"]), **kw) if glyph_takes_colour(glyph) else glyph()
+        return centred(g, w, h, 1.0)
+    return draw
+
+
+def glyph_takes_colour(glyph):
+    return glyph.__code__.co_argcount > 0
+
+
+def stretched(glyph, colour_from_spec=True):
+    """A glyph stretched over the whole box (for long or flat pieces)."""
+    def draw(w, h, spec):
+        g = glyph(hexa(spec["colour"])) if colour_from_spec and glyph_takes_colour(glyph) else glyph()
+        return f'<g transform="scale({w / 100:.4f} {h / 100:.4f})">{g}</g>'
+    return draw
+
+
+def tub(w, h, spec):
+    body = outlined([path(f"M10 {h * 0.3}L{w - 10} {h * 0.3}L{w - 24} {h * 0.78}C{w - 40} {h * 0.94} 40 {h * 0.94} 24 "
+                          f"{h * 0.78}Z", WHITE),
+                     rect(w * 0.16, h * 0.8, w * 0.08, h * 0.18, 8, GOLD), rect(w * 0.76, h * 0.8, w * 0.08, h * 0.18, 8,
+                                                                                  GOLD)])
+    body += plain(rect(4, h * 0.24, w - 8, h * 0.12, h * 0.06, "#FFC4DD"))
+    body += outlined([rect(4, h * 0.24, w - 8, h * 0.12, h * 0.06, "#FFC4DD")])
+    body += plain(path(f"M30 {h * 0.5}Q{w / 2} {h * 0.62} {w - 30} {h * 0.5}L{w - 40} {h * 0.74}Q{w / 2} {h * 0.84} 40 "
+                       f"{h * 0.74}Z", shade(WHITE, -0.08)))
+    body += plain(path(heart_path(w / 2, h * 0.56, 16), "#FF8FC8"))
+    return body
+
+
+def big_button(glyph):
+    """An activity button: a big tile with a picture on it."""
+    def draw(w, h, spec):
+        c = hexa(spec["colour"])
+        s = min(w, h) * 0.78
+        return tile(w, h, c) + plain(ellipse(w / 2, h / 2 - 4, s * 0.62, s * 0.5, WHITE, 'fill-opacity="0.85"')) \
+            + put(glyph(), (w - s) / 2, (h - s) / 2 - 4, s)
+    return draw
+
+
+def design_tile(pattern):
+    def draw(w, h, spec):
+        c = hexa(spec["colour"])
+        body = outlined([path(f"M{w * 0.14} {h * 0.96}L{w * 0.14} {h * 0.48}C{w * 0.14} {h * 0.2} {w * 0.3} {h * 0.04} "
+                              f"{w / 2} {h * 0.04}C{w * 0.7} {h * 0.04} {w * 0.86} {h * 0.2} {w * 0.86} {h * 0.48}"
+                              f"L{w * 0.86} {h * 0.96}L{w * 0.64} {h * 0.96}L{w * 0.64} {h * 0.5}C{w * 0.64} {h * 0.34} "
+                              f"{w * 0.58} {h * 0.26} {w / 2} {h * 0.26}C{w * 0.42} {h * 0.26} {w * 0.36} {h * 0.34} "
+                              f"{w * 0.36} {h * 0.5}L{w * 0.36} {h * 0.96}Z", c)], width=8)
+        return body + pattern(w, h)
+    return draw
+
+
+def pat_hearts(w, h):
+    return "".join(plain(path(heart_path(x, y, 14), WHITE)) for x, y in ((w * 0.25, h * 0.6), (w * 0.3, h * 0.3),
+                                                                           (w * 0.7, h * 0.3), (w * 0.75, h * 0.6),
+                                                                           (w * 0.25, h * 0.85), (w * 0.75, h * 0.85)))
+
+
+def pat_stars(w, h):
+    return "".join(plain(path(star_points(x, y, 18, 8), WHITE)) for x, y in ((w * 0.25, h * 0.6), (w * 0.3, h * 0.3),
+                                                                              (w * 0.7, h * 0.3), (w * 0.75, h * 0.6),
+                                                                              (w * 0.25, h * 0.86), (w * 0.75, h * 0.86)))
+
+
+def pat_rainbow(w, h):
+    out = ""
+    for i, c in enumerate(("#FF6B6B", "#FFD23F", "#7EE081", "#5AA9E6")):
+        r = w * (0.33 - i * 0.04)
+        out += line(f"M{f(w / 2 - r)} {f(h * 0.9)}L{f(w / 2 - r)} {f(h * 0.48)}A{f(r)} {f(r * 1.1)} 0 0 1 {f(w / 2 + r)} "
+                    f"{f(h * 0.48)}L{f(w / 2 + r)} {f(h * 0.9)}", colour=c, width=10)
+    return out
+
+
+def pat_flowers(w, h):
+    out = ""
+    for x, y in ((w * 0.25, h * 0.62), (w * 0.32, h * 0.3), (w * 0.68, h * 0.3), (w * 0.75, h * 0.62),
+                 (w * 0.25, h * 0.88), (w * 0.75, h * 0.88)):
+        out += "".join(plain(circle(x + 9 * math.cos(math.radians(a)), y + 9 * math.sin(math.radians(a)), 7, WHITE))
+                       for a in range(0, 360, 72))
+        out += plain(circle(x, y, 5, GOLD))
+    return out
+
+
+def pat_dots(w, h):
+    return "".join(plain(circle(x, y, 9, WHITE)) for x, y in ((w * 0.22, h * 0.5), (w * 0.3, h * 0.28), (w / 2, h * 0.14),
+                                                               (w * 0.7, h * 0.28), (w * 0.78, h * 0.5),
+                                                               (w * 0.24, h * 0.75), (w * 0.76, h * 0.75),
+                                                               (w * 0.24, h * 0.92), (w * 0.76, h * 0.92)))
+
+
+def pat_glitter(w, h):
+    return "".join(plain(path(star_points(x, y, r, r * 0.35, n=4), WHITE))
+                   for x, y, r in ((w * 0.24, h * 0.6, 12), (w * 0.3, h * 0.3, 9), (w / 2, h * 0.14, 10),
+                                   (w * 0.7, h * 0.3, 12), (w * 0.76, h * 0.6, 9), (w * 0.25, h * 0.86, 10),
+                                   (w * 0.75, h * 0.86, 12)))
+
+
+def slot(w, h, spec):
+    c = hexa(spec["colour"])
+    r = min(w, h) * 0.4
+    return plain(rect(4, 4, w - 8, h - 8, r, c, 'fill-opacity="0.35"')) + \
+        f'<rect x="4" y="4" width="{f(w - 8)}" height="{f(h - 8)}" rx="{f(r)}" fill="none" stroke="{c}" ' \
+        f'stroke-width="3" stroke-dasharray="8 6"/>'
+
+
+def bracelet_band(beads):
+    def draw(w, h, spec):
+        c = hexa(spec["colour"])
+        body = outlined([rect(4, 4, w - 8, h - 8, (h - 8) / 2, c)], width=3)
+        n = 7
+        for i in range(n):
+            x = 14 + (w - 28) * i / (n - 1)
+            body += beads(x, h / 2, h * 0.26, i)
+        return body
+    return draw
+
+
+def bead_pearl(x, y, r, i):
+    return plain(circle(x, y, r, WHITE), circle(x - r * 0.3, y - r * 0.3, r * 0.35, "#E3E3F0"))
+
+
+def bead_gold(x, y, r, i):
+    return plain(circle(x, y, r * 0.8, shade(GOLD, -0.2)), circle(x - r * 0.25, y - r * 0.25, r * 0.3, WHITE))
+
+
+def bead_rainbow(x, y, r, i):
+    c = ("#FF6B6B", "#FFB347", "#FFD23F", "#7EE081", "#5AA9E6", "#7E57C2", "#FF8FC8")[i % 7]
+    return plain(circle(x, y, r, c))
+
+
+def bead_heart(x, y, r, i):
+    return plain(path(heart_path(x, y, r), WHITE))
+
+
+def name_tag(glyph):
+    def draw(w, h, spec):
+        body = outlined([rect(6, 6, w - 12, h - 12, (h - 12) / 2, WHITE)], width=4)
+        s = h * 0.72
+        return body + put(glyph(), w / 2 - s / 2, (h - s) / 2, s) + plain(
+            path(heart_path(w * 0.16, h / 2, h * 0.16), "#FF8FB8"), path(heart_path(w * 0.84, h / 2, h * 0.16), "#FF8FB8"))
+    return draw
+
+
+def chooser_card(glyph):
+    def draw(w, h, spec):
+        c = hexa(spec["colour"])
+        s = min(w, h) * 0.8
+        return tile(w, h, c, 0.16) + plain(circle(w / 2, h / 2 - 4, s / 2, WHITE, 'fill-opacity="0.85"')) + \
+            put(glyph(), (w - s * 0.9) / 2, (h - s * 0.9) / 2 - 4, s * 0.9)
+    return draw
+
+
+def makeup_tool(glyph):
+    """A make-up tool standing upright: 0.7 x 1.8."""
+    def draw(w, h, spec):
+        c = hexa(spec["colour"])
+        s = w
+        handle = outlined([rect(w * 0.3, h * 0.42, w * 0.4, h * 0.54, w * 0.18, shade(c, 0.55))], width=4)
+        return handle + put(glyph(c), 0, h * 0.02, s)
+    return draw
+
+
+def c(fn, colour):
+    """A glyph with a fixed colour."""
+    return lambda: fn(colour)
+
+
+# Buttons that are kit icons.
+def g_tick():
+    return outlined([path("M14 52L28 38L44 54L74 20L88 34L44 80Z", "#5BC236")], width=3.5)
+
+
+for name, icon in (("SalonHomeButton", "IconHome"), ("SalonReplayButton", "IconRetry"),
+                   ("SalonNextButton", "IconNext"),                    ("MakeUpHomeButton", "IconHome"), ("MakeUpNextButton", "IconNext"), ("MakeUpBackButton", "IconBack"),
+                   ("MakeUpCategoriesButton", "IconBack"), ("HoofSalonButton", "IconBack")):
+    DRAWINGS[name] = icon_button(icon)
+
+DRAWINGS.update({
+    "SalonDoneButton": glyph_tile(g_tick, frac=0.9),
+    "CareSpaDoneButton": glyph_tile(g_tick, frac=0.9),
+    # the hub's activity and scene buttons
+    "SalonFullSpaButton": glyph_button(g_tub),
+    "SalonStyleOnlyButton": glyph_button(g_comb),
+    "SalonHoofButton": glyph_button(g_horseshoe),
+    "SalonTeethButton": glyph_button(g_tooth),
+    "SalonMakeUpButton": glyph_button(lambda: g_lipstick()),
+    "SalonBodyActivityButton": big_button(g_tub),
+    "SalonHeadActivityButton": big_button(g_comb),
+    "CareSteamerButton": glyph_button(g_steam),
+    "CareHoldButton": glyph_button(g_finger),
+    "MakeUpOpenButton": glyph_tile(lambda: g_lipstick()),
+    "MakeUpChooserButton": glyph_tile(g_pony_head),
+    "MakeUpMyPonyButton": glyph_tile(g_pony_head),
+    "SpaTattooTab": glyph_tile(g_butterfly),
+    "SpaBraceletTab": glyph_tile(g_bracelet),
+    "SpaNailTab": glyph_tile(g_polish),
+    # tools
+    "SalonPluckerIcon": tool(g_tweezers),
+    "SalonShampooIcon": tool(g_bottle),
+    "SalonSpongeIcon": tool(g_sponge),
+    "SalonShowerIcon": tool(g_shower),
+    "SalonTowelIcon": tool(g_towel),
+    "SalonTowelFolded": tool(g_towel),
+    "SalonTowelOpen": stretched(g_towel_open),
+    "SalonDryerIcon": tool(g_dryer),
+    "SalonOilIcon": tool(g_dropper),
+    "SalonScissorsIcon": tool(g_scissors),
+    "SalonGrowIcon": tool(g_spray),
+    "SalonMaskBrush": stretched(g_brush),
+    "SalonToolBox": stretched(g_toolbox),
+    "SalonStyleStraight": glyph_tile(c(g_straight, "#C2185B")),
+    "SalonStyleWavy": glyph_tile(c(g_wavy, "#8E44AD")),
+    "SalonStyleCurls": glyph_tile(c(g_curls, "#2B6CB0")),
+    "SalonTub": tub,
+    "CareHand": tool(g_hand_glove),
+    "CareSteamer": tool(g_steamer),
+    "CareMachine": tool(g_mist_machine),
+    "CarePointHand": stretched(g_pointing),
+    "MakeUpPointingHand": tool(g_pointing),
+    "SpaMaskIcon": tool(g_mask_jar),
+    "HoofMaskIcon": tool(g_mask_jar),
+    "SpaSlot": slot,
+    "SpaWaxStrip": stretched(g_wax),
+    "SpaBraceletPearls": bracelet_band(bead_pearl),
+    "SpaBraceletGold": bracelet_band(bead_gold),
+    "SpaBraceletRainbow": bracelet_band(bead_rainbow),
+    "SpaBraceletHearts": bracelet_band(bead_heart),
+    "HoofPicker": stretched(g_pliers),
+    "HoofDustPicker": stretched(g_scoop),
+    "HoofStonePicker": stretched(g_pick),
+    "HoofPooPicker": stretched(g_shovel),
+    "HoofRubber": stretched(g_cloth),
+    "HoofFile": stretched(g_file),
+    "HoofNailPlate": stretched(g_nails, colour_from_spec=False),
+    "HoofHammer": tool(g_hammer),
+    "HoofBinFront": stretched(g_bin),
+    "HoofDoor": stretched(g_door),
+    "HoofDesignHearts": design_tile(pat_hearts),
+    "HoofDesignStars": design_tile(pat_stars),
+    "HoofDesignRainbow": design_tile(pat_rainbow),
+    "HoofDesignFlowers": design_tile(pat_flowers),
+    "HoofDesignDots": design_tile(pat_dots),
+    "HoofDesignGlitter": design_tile(pat_glitter),
+    # pieces on the pony
+    "SalonFrizz": stretched(g_frizz),
+    "SalonShampooFoam": stretched(g_foam),
+    "SalonSpongeSuds": stretched(g_foam),
+    "SalonWaterDrop": stretched(g_drop),
+    # the dress-up scenes' chooser
+    "ChooserPonyMakeUp": chooser_card(g_pony_head),
+    "ChooserGirlMakeUp": chooser_card(g_girl_head),
+    "ChooserCart": chooser_card(g_cart),
+    "MakeUpPonyName": name_tag(g_pony_head),
+    "MakeUpGirlName": name_tag(g_girl_head),
+})
+
+# make-up tools and their category buttons, in the tools' order
+MAKEUP_GLYPHS = [g_brush, g_lipstick, lambda c: g_brush(c), lambda c: g_brush(c), g_star, g_heart, g_flower,
+                 g_palette, lambda c: g_eye(c, under=True), lambda c: g_liner(), lambda c: g_lashes(), g_hoof, g_sock]
+for i, g in enumerate(MAKEUP_GLYPHS):
+    DRAWINGS[f"MakeUpTool{i}"] = makeup_tool(g)
+CATEGORY_GLYPHS = MAKEUP_GLYPHS + [g_lens, g_nosepin]
+for i, g in enumerate(CATEGORY_GLYPHS):
+    DRAWINGS[f"MakeUpCategory{i}"] = (lambda g: lambda w, h, spec: glyph_tile(lambda: g(hexa(spec["colour"])))(w, h,
+                                                                                                              spec))(g)
+
+ACCESSORY_GLYPHS = [g_cap, g_dress, g_earring, g_bracelet, g_glasses, g_headphones, g_horn, g_wand, g_sticker,
+                    g_necklace, g_nosepin, g_shoe, g_tail, g_wings]
+for i, g in enumerate(ACCESSORY_GLYPHS):
+    DRAWINGS[f"PonyAccCategory{i}"] = (lambda g: lambda w, h, spec: glyph_tile(
+        lambda: g(hexa(spec["colour"])), colour=shade(hexa(spec["colour"]), 0.55))(w, h, spec))(g)
+
+DRESSUP_GLYPHS = [("Tail", g_tail), ("Dress", g_dress), ("Bridle", g_bridle), ("Necklace", g_necklace)]
+for i, (item, g) in enumerate(DRESSUP_GLYPHS):
+    DRAWINGS[f"DressUpCategory{i}"] = (lambda g: lambda w, h, spec: glyph_tile(
+        lambda: g(hexa(spec["colour"])), colour=shade(hexa(spec["colour"]), 0.55))(w, h, spec))(g)
+    for n in range(4):
+        DRAWINGS[f"DressUp{item}{n}"] = (lambda g: lambda w, h, spec: centred(g(hexa(spec["colour"])), w, h, 0.95))(g)
