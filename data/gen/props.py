@@ -840,3 +840,238 @@ for i, (item, g) in enumerate(DRESSUP_GLYPHS):
         lambda: g(hexa(spec["colour"])), colour=shade(hexa(spec["colour"]), 0.55))(w, h, spec))(g)
     for n in range(4):
         DRAWINGS[f"DressUp{item}{n}"] = (lambda g: lambda w, h, spec: centred(g(hexa(spec["colour"])), w, h, 0.95))(g)
+
+
+# ---- the show pony: the dress-up scenes' big pony rig --------------------------------
+# Parts and places are the scene data's (rig units, the rig scaled about 1/3):
+# body 9 x 5 at (0, -4), neck 2.6 x 5 at (1.2, 0.3) turned -20, head 5.6 x 5.2 at
+# (0.3, 4.5), muzzle 3.2 x 2.6 at (2.6, 3.3), eye at (0.8, 5.0), ear 1.2 x 1.8 at
+# (-0.6, 7.1), mane 2.4 x 6.4 at (-1.6, 4.0) turned 15, tail 2 x 5.5 at (-5, -3.4)
+# turned 30, legs 1.4 x 3.2 at y -6.6, hooves 1.5 x 0.7 at y -8.
+
+SHOW_OUTLINE = 12   # the rig is drawn at a third of its size
+
+
+def sp_barrel(coat):
+    return [ellipse(460, 690, 440, 240, coat)]
+
+
+def sp_neck_shape(coat, d="M372 450L544 -20L788 70L616 540Z"):
+    return path(d, coat)
+
+
+def show_body(coat, neck=False, dress=None):
+    """The barrel (900 x 500), or with neck the barrel and its neck (920 x 1380)."""
+    if not neck:
+        body = outlined([ellipse(450, 250, 436, 236, coat)], width=SHOW_OUTLINE)
+        body += plain(path(crescent(450, 250, 436, 236, 160, 20, 330), shade(coat, -0.12)))
+        if dress:
+            body += dress_over(dress, 450, 250)
+        return body
+    neck_d = "M372 470C400 300 480 80 560 -20L800 80C720 200 660 380 640 560Z"
+    body = outlined([path(neck_d, coat), ellipse(460, 690, 436, 236, coat)], width=SHOW_OUTLINE)
+    body += plain(path("M640 560C660 380 720 200 800 80L760 60C690 180 640 360 610 540Z", shade(coat, -0.12)))
+    body += plain(path(crescent(460, 690, 436, 236, 160, 20, 770), shade(coat, -0.12)))
+    if dress:
+        body += dress_over(dress, 460, 690)
+    return body
+
+
+def dress_over(colour, cx, cy):
+    d = (f"M{cx - 330} {cy - 150}C{cx - 200} {cy - 220} {cx + 200} {cy - 220} {cx + 330} {cy - 150}"
+         f"L{cx + 420} {cy + 200}Q{cx} {cy + 280} {cx - 420} {cy + 200}Z")
+    body = outlined([path(d, colour)], width=SHOW_OUTLINE * 0.7)
+    body += plain(path(f"M{cx - 400} {cy + 150}Q{cx} {cy + 240} {cx + 400} {cy + 150}L{cx + 420} {cy + 200}"
+                       f"Q{cx} {cy + 280} {cx - 420} {cy + 200}Z", shade(colour, -0.15)))
+    for x in range(cx - 260, cx + 261, 130):
+        body += plain(path(heart_path(x, cy + 40, 26), WHITE, 'fill-opacity="0.8"'))
+    return body
+
+
+def show_head(coat, mane, muzzle=True, ears=False, small_muzzle=False, w=800, h=560):
+    """The head, its centre at the box's middle: 800 x 560 with the muzzle, 560 x 520 without."""
+    cx, cy = w / 2, h / 2
+    shapes = [ellipse(cx, cy, 276, 256, coat)]
+    if muzzle:
+        if small_muzzle:
+            shapes.append(ellipse(cx + 250, cy + 90, 90, 96, coat))
+        else:
+            shapes.append(ellipse(cx + 230, cy + 120, 158, 126, coat))
+    body = ""
+    if ears:
+        ear = [path(f"M{cx - 150} {cy - 150}Q{cx - 170} {cy - 330} {cx - 60} {cy - 290}Q{cx - 40} {cy - 200} "
+                    f"{cx - 30} {cy - 160}Z", coat)]
+        body += outlined(ear, width=SHOW_OUTLINE) + plain(
+            path(f"M{cx - 130} {cy - 170}Q{cx - 140} {cy - 290} {cx - 70} {cy - 265}Q{cx - 60} {cy - 210} "
+                 f"{cx - 55} {cy - 175}Z", "#FFB8D9"))
+    body += outlined(shapes, width=SHOW_OUTLINE)
+    body += plain(path(f"M{cx - 250} {cy + 90}Q{cx - 120} {cy + 290} {cx + 100} {cy + 250}Q{cx - 80} {cy + 220} "
+                       f"{cx - 180} {cy + 40}Z", shade(coat, -0.12)))
+    if muzzle and not small_muzzle:
+        body += plain(ellipse(cx + 340, cy + 75, 16, 22, INK))
+        body += line(f"M{cx + 240} {cy + 175}Q{cx + 300} {cy + 205} {cx + 360} {cy + 170}", width=10)
+    elif muzzle:
+        body += line(f"M{cx + 230} {cy + 140}Q{cx + 260} {cy + 160} {cx + 290} {cy + 135}", width=9)
+    body += plain(ellipse(cx + 20, cy + 150, 60, 34, BLUSH, 'fill-opacity="0.5"'))
+    return body
+
+
+def show_ear(coat):
+    body = outlined([path("M20 176Q10 70 64 8Q106 70 104 176Z", coat)], width=SHOW_OUTLINE * 0.8)
+    return body + plain(path("M40 170Q36 90 64 40Q86 90 86 170Z", "#FFB8D9"))
+
+
+def show_mane(mane):
+    d = ("M160 14C70 0 20 60 28 150C10 220 34 290 20 360C8 430 40 500 30 560C60 620 120 630 150 600"
+         "C120 560 130 520 128 480C160 540 200 560 226 530C190 490 188 430 196 380C220 410 236 390 232 350"
+         "C210 310 206 240 214 180C224 100 214 24 160 14Z")
+    body = outlined([path(d, mane)], width=SHOW_OUTLINE)
+    body += plain(path("M120 50C80 90 70 160 78 240C86 320 64 400 74 480C96 400 104 320 100 240C96 160 100 100 120 50Z",
+                       shade(mane, 0.35)))
+    return body
+
+
+def show_tail(mane):
+    d = ("M120 20C170 60 180 140 150 220C130 290 160 360 150 430C140 500 90 540 40 530C80 500 76 450 60 400"
+         "C30 320 34 230 60 150C74 100 90 40 120 20Z")
+    body = outlined([path(d, mane)], width=SHOW_OUTLINE)
+    body += plain(path("M110 60C130 120 116 200 100 270C86 340 96 410 110 470C70 420 66 340 78 260C90 180 104 120 110 60Z",
+                       shade(mane, 0.35)))
+    return body
+
+
+def show_leg(coat):
+    body = outlined([rect(14, -40, 112, 352, 50, coat)], width=SHOW_OUTLINE * 0.8)
+    return body + plain(rect(80, 20, 34, 240, 17, shade(coat, -0.12)))
+
+
+def show_hoof(colour):
+    body = outlined([path("M10 20L140 20L144 56Q144 64 134 64L16 64Q6 64 6 56Z", colour)], width=SHOW_OUTLINE * 0.6)
+    return body + plain(rect(20, 28, 40, 10, 5, WHITE, 'fill-opacity="0.4"'))
+
+
+def show_eye_white():
+    """The make-up rig's eye: the white; its iris is the lens layer."""
+    return outlined([ellipse(75, 85, 64, 74, WHITE)], width=6) + line("M100 14L122 -4M130 36L150 22", width=8)
+
+
+def show_eye(iris, w=100, h=130):
+    return big_eye(w / 2, h / 2, w * 0.42, h * 0.44, iris, look=(2, 3))
+
+
+def show_lens(colour, w=80, h=100):
+    body = plain(ellipse(w / 2, h / 2, w * 0.46, h * 0.46, colour))
+    body += plain(ellipse(w / 2 + 2, h / 2 + 3, w * 0.24, h * 0.25, INK),
+                  circle(w * 0.36, h * 0.34, w * 0.13, WHITE), circle(w * 0.62, h * 0.64, w * 0.06, WHITE))
+    return body
+
+
+def fixed(fn, *args, **kw):
+    return lambda w, h, spec: fn(*args, **kw)
+
+
+def show_neck(coat):
+    return outlined([rect(16, 10, 228, 480, 110, coat)], width=SHOW_OUTLINE) + \
+        plain(rect(150, 60, 60, 380, 30, shade(coat, -0.12)))
+
+
+def show_crown():
+    return outlined([path("M10 130L20 30L70 80L120 10L170 80L220 30L230 130Z", GOLD)], width=8) + \
+        plain(rect(16, 104, 208, 26, 8, shade(GOLD, -0.15)), circle(120, 62, 14, "#FF4F7B"),
+              circle(62, 100, 9, "#5AA9E6"), circle(178, 100, 9, "#5AA9E6"))
+
+
+SHOW_PONY_HOOF = "#8C6E8F"
+
+# PonyAccessories' six ponies, coloured as the chooser's.
+for n, (coat, mane, eye) in enumerate(K.PONIES):
+    DRAWINGS[f"PonyAcc{n}Body"] = fixed(show_body, coat)
+    DRAWINGS[f"PonyAcc{n}Neck"] = fixed(show_neck, coat)
+    DRAWINGS[f"PonyAcc{n}Head"] = fixed(show_head, coat, mane, ears=True, h=760)
+    DRAWINGS[f"PonyAcc{n}Mane"] = fixed(show_mane, mane)
+    DRAWINGS[f"PonyAcc{n}Tail"] = fixed(show_tail, mane)
+    DRAWINGS[f"PonyAcc{n}Leg"] = fixed(show_leg, coat)
+    DRAWINGS[f"PonyAcc{n}Hoof"] = fixed(show_hoof, SHOW_PONY_HOOF)
+    DRAWINGS[f"PonyAcc{n}Eye"] = fixed(show_eye, eye)
+
+PRINCESS = ("#FCE4EC", "#F48FB1", "#8E3B8A")
+DRAWINGS.update({
+    "PonyAccPrincessBody": fixed(show_body, PRINCESS[0]),
+    "PonyAccPrincessNeck": fixed(show_neck, PRINCESS[0]),
+    "PonyAccPrincessHead": fixed(show_head, PRINCESS[0], PRINCESS[1], ears=True, h=760),
+    "PonyAccPrincessMane": fixed(show_mane, PRINCESS[1]),
+    "PonyAccPrincessTail": fixed(show_tail, PRINCESS[1]),
+    "PonyAccPrincessLeg": fixed(show_leg, PRINCESS[0]),
+    "PonyAccPrincessHoof": fixed(show_hoof, GOLD),
+    "PonyAccPrincessEye": fixed(show_eye, PRINCESS[2]),
+    "PonyAccPrincessCrown": fixed(show_crown),
+})
+
+# The make-up rig's pony (MakeUp, MakeUp3, DressUp): pony 0 under the scene's
+# first names; the numbered lists for the rig dresser are in NEW_PICTURES.
+COAT0, MANE0, _ = K.PONIES[0]
+DRAWINGS.update({
+    "MakeUpPonyBody": fixed(show_body, COAT0),
+    "MakeUpPonyNeck": fixed(show_neck, COAT0),
+    "MakeUpPonyHead": fixed(show_head, COAT0, MANE0, muzzle=False, w=560, h=520),
+    "MakeUpPonyMuzzle": lambda w, h, spec: outlined([ellipse(w / 2, h / 2, w / 2 - 12, h / 2 - 12, COAT0)],
+                                                    width=SHOW_OUTLINE),
+    "MakeUpPonyEar": fixed(show_ear, COAT0),
+    "MakeUpPonyMane": fixed(show_mane, MANE0),
+    "MakeUpPonyTail": fixed(show_tail, MANE0),
+    "MakeUpPonyLeg": fixed(show_leg, COAT0),
+    "MakeUpPonyHoof": fixed(show_hoof, SHOW_PONY_HOOF),
+    "MakeUpPonyEye": fixed(show_eye_white),
+})
+
+def girl_dress(colour, w, h):
+    """A bodice and a wide skirt filling the box (650 x 600)."""
+    d = (f"M{w * 0.4} 12L{w * 0.6} 12C{w * 0.7} 40 {w * 0.7} 120 {w * 0.66} {h * 0.36}"
+         f"C{w * 0.8} {h * 0.5} {w * 0.94} {h * 0.74} {w - 12} {h * 0.92}Q{w / 2} {h - 4} 12 {h * 0.92}"
+         f"C{w * 0.06} {h * 0.74} {w * 0.2} {h * 0.5} {w * 0.34} {h * 0.36}C{w * 0.3} 120 {w * 0.3} 40 {w * 0.4} 12Z")
+    body = outlined([path(d, colour)], width=SHOW_OUTLINE * 0.8)
+    body += plain(path(f"M{w * 0.66} {h * 0.36}C{w * 0.8} {h * 0.5} {w * 0.94} {h * 0.74} {w - 12} {h * 0.92}"
+                       f"Q{w * 0.8} {h * 0.96} {w * 0.7} {h * 0.97}C{w * 0.76} {h * 0.7} {w * 0.7} {h * 0.5} "
+                       f"{w * 0.6} {h * 0.38}Z", shade(colour, -0.15)))
+    body += plain(rect(w * 0.32, h * 0.33, w * 0.36, h * 0.06, h * 0.03, WHITE))
+    for x, y in ((0.3, 0.7), (0.5, 0.62), (0.7, 0.7), (0.4, 0.84), (0.6, 0.84)):
+        body += plain(path(heart_path(w * x, h * y, 20), WHITE, 'fill-opacity="0.85"'))
+    return body
+
+
+# The girl pony of "MakeUp2": a skin-coloured coat, a brown mane and a dress.
+GIRL_PONY = ("#FFE0C7", "#5D4037")
+DRAWINGS.update({
+    "MakeUpGirlBody": lambda w, h, spec: girl_dress("#FF80AB", w, h),
+    "MakeUpGirlNeck": fixed(lambda: outlined([rect(14, 10, 112, 240, 50, GIRL_PONY[0])], width=SHOW_OUTLINE * 0.8)),
+    "MakeUpGirlHead": fixed(show_head, GIRL_PONY[0], GIRL_PONY[1], muzzle=False, w=560, h=520),
+    "MakeUpGirlMuzzle": lambda w, h, spec: outlined([ellipse(w / 2, h / 2, w / 2 - 10, h / 2 - 10, GIRL_PONY[0])],
+                                                    width=8) + line(f"M{w * 0.3} {h * 0.62}Q{w / 2} {h * 0.78} "
+                                                                    f"{w * 0.7} {h * 0.62}", width=8),
+    "MakeUpGirlEar": lambda w, h, spec: outlined([ellipse(w / 2, h / 2, w / 2 - 8, h / 2 - 8, "#F5C6A5")], width=8),
+    "MakeUpGirlMane": lambda w, h, spec: f'<g transform="scale({w / 240:.3f} {h / 640:.3f})">'
+                                         + show_mane(GIRL_PONY[1]) + "</g>",
+    "MakeUpGirlTail": lambda w, h, spec: f'<g transform="scale({w / 200:.3f} {h / 550:.3f})">'
+                                         + show_tail(GIRL_PONY[1]) + "</g>",
+    "MakeUpGirlLeg": fixed(show_leg, "#F5C6A5"),
+    "MakeUpGirlHoof": fixed(show_hoof, "#F5C6A5"),
+    "MakeUpGirlEye": fixed(show_eye_white),
+})
+
+# make-up layers: the painted result, drawn
+for n in range(6):
+    DRAWINGS[f"MakeUpLens{n}"] = (lambda w, h, spec: show_lens(hexa(spec["colour"]), w, h))
+
+# Pictures drawn larger than their placeholder (a head with its muzzle and ears).
+SIZES = {f"PonyAcc{n}Head": [8.0, 7.6] for n in range(6)}
+SIZES["PonyAccPrincessHead"] = [8.0, 7.6]
+
+# New pictures (not in the placeholders): name -> (family, size, drawing).
+NEW_PICTURES = {}
+for n, (coat, mane, eye) in enumerate(K.PONIES):
+    NEW_PICTURES[f"MakeUpPonyBody{n}"] = ("dress_up", [9.2, 13.8], fixed(show_body, coat, neck=True))
+    NEW_PICTURES[f"MakeUpPonyHead{n}"] = ("dress_up", [8.0, 5.6], fixed(show_head, coat, mane))
+    NEW_PICTURES[f"MakeUpPonyEar{n}"] = ("dress_up", [1.2, 1.8], fixed(show_ear, coat))
+    NEW_PICTURES[f"MakeUpPonyMane{n}"] = ("dress_up", [2.4, 6.4], fixed(show_mane, mane))
+    NEW_PICTURES[f"MakeUpPonyTail{n}"] = ("dress_up", [2.0, 5.5], fixed(show_tail, mane))
+    NEW_PICTURES[f"MakeUpPonyLeg{n}"] = ("dress_up", [1.4, 3.2], fixed(show_leg, coat))

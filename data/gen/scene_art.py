@@ -121,7 +121,7 @@ def main():
     catalogs = {}
     drawn = 0
     for name, spec in specs.items():
-        size = spec["size"]
+        size = P.SIZES.get(name, spec["size"])
         k = scale_of(size)
         w, h = size[0] * k, size[1] * k
         drawing = P.DRAWINGS.get(name)
@@ -132,6 +132,16 @@ def main():
         catalogs.setdefault(spec["catalog"], {})[name] = ("art/" + rel, size)
     for catalog, entries in catalogs.items():
         rewrite_catalog(catalog, entries)
+    # pictures with no placeholder: a catalog of their own
+    new = {}
+    for name, (family, size, drawing) in P.NEW_PICTURES.items():
+        k = scale_of(size)
+        rel = f"{family}/{name}.svg"
+        A.write(rel, size[0] * k, size[1] * k, drawing(size[0] * k, size[1] * k, {}))
+        new.setdefault(family, []).append(f'    "{name}": {{"image": "art/{rel}", "size": [{f(size[0])}, {f(size[1])}]}}')
+    for family, lines in new.items():
+        (DATA / "catalog" / f"{family}_art.json").write_text(
+            '{\n  // Written by data/gen/scene_art.py.\n  "pictures": {\n' + ",\n".join(lines) + "\n  }\n}\n")
     print(f"wrote {len(specs)} pictures ({drawn} drawn, the rest from their shapes)")
 
 
