@@ -1075,3 +1075,218 @@ for n, (coat, mane, eye) in enumerate(K.PONIES):
     NEW_PICTURES[f"MakeUpPonyMane{n}"] = ("dress_up", [2.4, 6.4], fixed(show_mane, mane))
     NEW_PICTURES[f"MakeUpPonyTail{n}"] = ("dress_up", [2.0, 5.5], fixed(show_tail, mane))
     NEW_PICTURES[f"MakeUpPonyLeg{n}"] = ("dress_up", [1.4, 3.2], fixed(show_leg, coat))
+
+
+# ---- the styling companion's pictures (data/gen/salon_styling.py) --------------------
+
+def smooth_closed(points):
+    """A closed curve through the points (Catmull-Rom as cubic Béziers)."""
+    n = len(points)
+    d = f"M{f(points[0][0])} {f(points[0][1])}"
+    for i in range(n):
+        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += f"C{f(c1[0])} {f(c1[1])} {f(c2[0])} {f(c2[1])} {f(p2[0])} {f(p2[1])}"
+    return d + "Z"
+
+
+def hair_style(style, w, h, spec):
+    """A mane of one style: its soft outline, strands and one light streak."""
+    colour = hexa(spec["colour"])
+    ow = 5
+    pts = [((px + 0.5) * (w - 2 * ow - 4) + ow + 2, (0.5 - py) * (h - 2 * ow - 4) + ow + 2) for px, py in spec["points"]]
+    d = smooth_closed(pts)
+    body = outlined([path(d, colour)], width=ow)
+    dark, light = shade(colour, -0.22), shade(colour, 0.4)
+    kind = style % 3   # straight, wavy, curly strands in turn
+    for i in range(5):
+        x = w * (0.26 + 0.12 * i)
+        if kind == 0:
+            s = f"M{f(x)} {f(h * 0.18)}L{f(x)} {f(h * 0.82)}"
+        elif kind == 1:
+            s = f"M{f(x)} {f(h * 0.18)}Q{f(x - w * 0.06)} {f(h * 0.35)} {f(x)} {f(h * 0.5)}T{f(x)} {f(h * 0.82)}"
+        else:
+            s = "".join(f"M{f(x)} {f(y)}a{f(w * 0.035)} {f(w * 0.035)} 0 1 1 0.1 0" for y in
+                        (h * 0.28, h * 0.44, h * 0.6, h * 0.76))
+        body += line(s, colour=dark, width=3.5)
+    body += line(f"M{f(w * 0.3)} {f(h * 0.14)}Q{f(w * 0.2)} {f(h * 0.4)} {f(w * 0.28)} {f(h * 0.66)}",
+                 colour=light, width=7)
+    return body
+
+
+def g_hairbrush(colour="#FFB74D"):
+    body = outlined([rect(4, 40, 44, 20, 10, shade(colour, -0.2)), ellipse(70, 50, 28, 22, colour)], width=3.5)
+    for x in (56, 64, 72, 80, 88):
+        for y in (40, 50, 60):
+            body += plain(circle(x - 2, y, 2.5, INK))
+    return body
+
+
+def g_jug():
+    body = outlined([path("M22 20L74 20L72 84C72 92 24 92 24 84Z", "#FFFFFF", 'fill-opacity="0.6"'),
+                     path("M74 32C92 32 92 64 72 64L72 56C82 56 82 40 74 40Z", "#FFFFFF")], width=3.5)
+    body += line("M30 30L30 76", colour=WHITE, width=5)
+    return body
+
+
+def g_bottle_plain(colour):
+    return g_bottle(colour, cap=WHITE, pump=False)
+
+
+def g_big_button(colour="#E53935"):
+    body = outlined([ellipse(50, 64, 40, 20, "#90A4AE"), ellipse(50, 52, 34, 22, colour)], width=3.5)
+    return body + plain(ellipse(40, 46, 10, 5, WHITE, 'fill-opacity="0.7"'))
+
+
+def g_skip():
+    return outlined([path("M14 26L46 50L14 74Z", WHITE), path("M48 26L80 50L48 74Z", WHITE),
+                     rect(80, 26, 10, 48, 3, WHITE)], width=3.5)
+
+
+def g_box(colour="#8D6E63", bow=None, lid_only=False):
+    body = ""
+    if not lid_only:
+        body += outlined([rect(10, 36, 80, 56, 8, colour)], width=3.5)
+        body += plain(rect(10, 36, 80, 12, 0, shade(colour, -0.15)))
+    body += outlined([rect(4, 24 if not lid_only else 30, 92, 18 if not lid_only else 40, 6, shade(colour, 0.15))],
+                     width=3.5)
+    if bow:
+        body += plain(rect(44, 24, 12, 68 if not lid_only else 40, 0, bow))
+        body += outlined([ellipse(36, 18, 12, 8, bow), ellipse(64, 18, 12, 8, bow), circle(50, 20, 6, bow)], width=3)
+    return body
+
+
+def g_cape(colour="#F8BBD0"):
+    return outlined([path("M30 14L70 14L92 88Q50 96 8 88Z", colour)], width=3.5) + outlined(
+        [circle(50, 16, 7, GOLD)], width=2.5) + plain(path(heart_path(50, 56, 10), WHITE))
+
+
+def g_flask():
+    body = outlined([path("M40 8L60 8L60 36L88 84C92 92 86 96 80 96L20 96C14 96 8 92 12 84L40 36Z", WHITE)],
+                    width=3.5)
+    body += plain(path("M28 64L72 64L86 88C88 92 84 94 80 94L20 94C16 94 12 92 14 88Z", "#FF6FAE"),
+                  rect(26, 72, 48, 8, 0, "#FFD23F"), rect(20, 80, 60, 8, 0, "#4FA3F7"))
+    return body
+
+
+def g_bow(colour="#E91E63"):
+    return outlined([path("M50 50L12 24Q4 50 12 76Z", colour), path("M50 50L88 24Q96 50 88 76Z", colour),
+                     circle(50, 50, 12, shade(colour, -0.15))], width=3.5)
+
+
+def g_crown(colour=GOLD):
+    return outlined([path("M10 80L14 26L34 50L50 16L66 50L86 26L90 80Z", colour)], width=3.5) + \
+        plain(rect(12, 68, 76, 12, 3, shade(colour, -0.15)), circle(50, 44, 6, "#FF4F7B"))
+
+
+def g_beads(colour="#80DEEA"):
+    body = ""
+    for i in range(9):
+        a = math.radians(200 - i * 27.5)
+        body += outlined([circle(50 + 40 * math.cos(a), 40 - 30 * math.sin(a) + 20, 8, colour)], width=2.5)
+    return body
+
+
+def g_curler(colour="#F06292"):
+    body = outlined([rect(10, 30, 80, 40, 20, colour)], width=3.5)
+    return body + line("M26 32L26 68M42 32L42 68M58 32L58 68M74 32L74 68", colour=shade(colour, -0.2), width=4)
+
+
+def g_wave_iron(colour="#7E57C2"):
+    body = outlined([rect(40, 50, 20, 44, 8, "#455A64"), path("M34 52C20 40 40 30 30 16L46 8C56 24 36 34 50 48Z",
+                                                               colour),
+                     path("M66 52C80 40 60 30 70 16L54 8C44 24 64 34 50 48Z", colour)], width=3.5)
+    return body
+
+
+def g_flat_iron(colour="#455A64"):
+    return outlined([rect(38, 52, 24, 42, 8, colour), rect(30, 6, 16, 50, 6, "#FF8FC8"), rect(54, 6, 16, 50, 6,
+                                                                                                "#FF8FC8")], width=3.5)
+
+
+def g_paint_drop(colour):
+    return outlined([path("M50 8C62 30 84 46 84 64C84 82 68 94 50 94C32 94 16 82 16 64C16 46 38 30 50 8Z", colour)],
+                    width=4) + plain(ellipse(36, 60, 8, 14, WHITE, 'fill-opacity="0.7"'))
+
+
+def hint_row(*glyphs):
+    """A flat row of small pictograms, for a hint that was once a line of words."""
+    def draw(w, h, spec):
+        s = h * 0.9
+        gap = (w - s * len(glyphs)) / (len(glyphs) + 1)
+        back = plain(rect(2, 2, w - 4, h - 4, h * 0.3, hexa(spec["colour"])))
+        return back + "".join(put(g(), gap + i * (s + gap), (h - s) / 2, s) for i, g in enumerate(glyphs))
+    return draw
+
+
+def g_arrow_small():
+    return outlined([path("M10 40L56 40L56 22L90 50L56 78L56 60L10 60Z", "#FFB347")], width=4)
+
+
+def g_whisk():
+    return line("M50 90L50 50", colour=INK, width=10) + line("M50 50C20 30 30 4 50 4C70 4 80 30 50 50", colour=INK,
+                                                            width=6) + line("M50 50C36 34 40 10 50 10C60 10 64 34 50 50",
+                                                                            colour="#CFD8DC", width=4)
+
+
+STYLING_DRAWINGS = {
+    "StyleComb": stretched(g_comb, colour_from_spec=False),
+    "StyleBrush": stretched(g_hairbrush),
+    "StyleHintHand": tool(lambda colour: g_finger()),
+    "StyleTitleMix": hint_row(c(g_paint_drop, "#FF6FAE"), c(g_paint_drop, "#4FA3F7"), c(g_paint_drop, "#F5B700"),
+                              g_arrow_small, g_jug),
+    "StyleTitleHold": hint_row(g_finger, c(g_big_button, "#E53935"), g_arrow_small, g_whisk),
+    "StyleJug": tool(lambda colour: g_jug()),
+    "StyleBottlePink": stretched(g_bottle_plain),
+    "StyleBottleBlue": stretched(g_bottle_plain),
+    "StyleBottleGold": stretched(g_bottle_plain),
+    "StyleDoneButton": glyph_tile(g_tick, frac=0.9),
+    "StyleNextButton": icon_button("IconNext"),
+    "StyleHomeButton": icon_button("IconHome"),
+    "StyleReplayButton": icon_button("IconRetry"),
+    "StyleMachineButton": glyph_button(lambda: g_big_button("#FF8A80") + put(g_finger(), 40, 0, 60)),
+    "StyleSkipButton": glyph_tile(lambda: outlined([path("M14 26L46 50L14 74Z", "#78909C"),
+                                                    path("M48 26L80 50L48 74Z", "#78909C"),
+                                                    rect(80, 26, 10, 48, 3, "#78909C")], width=3.5)),
+    "StyleBackButton": glyph_tile(lambda: outlined([path("M76 40L50 40L50 24L20 50L50 76L50 60L76 60Z", "#78909C")],
+                                                   width=3.5)),
+    "StyleBox1Closed": stretched(lambda colour: g_box(colour)),
+    "StyleBox1Open": stretched(lambda colour: g_box(colour) + plain(rect(14, 40, 72, 8, 3, INK, 'fill-opacity="0.4"'))),
+    "StyleBox2Closed": stretched(lambda colour: g_box(colour, bow="#FFD23F")),
+    "StyleBox2Open": stretched(lambda colour: g_box(colour) + plain(rect(14, 40, 72, 8, 3, INK, 'fill-opacity="0.4"'))),
+    "StyleBox2Lid": stretched(lambda colour: g_box(colour, bow="#FFD23F", lid_only=True)),
+    "StyleFirstItem": tool(lambda colour: g_bottle("#FF8FC8")),
+    "StyleClothes": stretched(g_cape),
+    "StyleFlask": tool(lambda colour: g_flask()),
+    "StyleAccessoryBadge": glyph_button(c(g_bow, "#E91E63")),
+    "StyleWavyTool": tool(g_wave_iron),
+    "StyleStraightener": tool(g_flat_iron),
+    "StyleCurler": tool(g_curler),
+    "StyleAccBow": stretched(g_bow),
+    "StyleAccCrown": stretched(g_crown),
+    "StyleAccFlower": tool(g_flower),
+    "StyleAccStar": tool(g_star),
+    "StyleAccNecklace": stretched(g_beads),
+    "StyleAccHeart": tool(g_heart),
+    "StyleTail": lambda w, h, spec: f'<g transform="scale({w / 50:.3f} {h / 120:.3f})">'
+                                    + K.pony_tail(hexa(spec["colour"])) + "</g>",
+    "StyleForelock": lambda w, h, spec: outlined([path(f"M8 {h * 0.7}C{w * 0.2} 4 {w * 0.8} 4 {w - 8} {h * 0.5}"
+                                                       f"C{w * 0.7} {h * 0.4} {w * 0.5} {h * 0.6} {w * 0.4} {h - 8}"
+                                                       f"C{w * 0.3} {h * 0.6} {w * 0.2} {h * 0.6} 8 {h * 0.7}Z",
+                                                       hexa(spec["colour"]))], width=4),
+}
+for _name in ("Pink", "Violet", "Blue", "Mint", "Gold", "Coral"):
+    STYLING_DRAWINGS[f"StyleSwatch{_name}"] = tool(g_paint_drop)
+
+
+def styling_drawing(name, spec):
+    """The styling companion's drawing of a picture, or None (then its shape is styled)."""
+    if name in STYLING_DRAWINGS:
+        return STYLING_DRAWINGS[name]
+    import re as _re
+    m = _re.match(r"Style(Body|Head)(\d+)", name)
+    if m or name.startswith("StyleToolWaves"):
+        style = int(m.group(2)) if m else 1
+        return lambda w, h, spec: hair_style(style, w, h, spec)
+    return None

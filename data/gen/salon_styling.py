@@ -518,7 +518,7 @@ def shared_canvas_objects():
         colour_grid(),
         accessory_panel(False),
         accessory_panel(True),
-        obj("statusSlider", id="statusSlider", shown=False, position=[0, 450], parts=[
+        obj("statusSlider", id="statusSlider", shown=False, position=[0, 390], parts=[
             {"kind": "UiSlider", "size": [500, 30], "fillColour": "#66BB6A"}]),
         obj("done2", id="done2", shown=False, position=[430, -400], parts=[
             ui_picture("StyleDoneButton"), click(styling("StyleDone"), TAP)]),
@@ -536,8 +536,8 @@ def level1b_canvas():
         obj("GirlMakeuP", id="styleBoxes", shown=False, children=[boxes()]),
         colouring_ui(),
         obj("Navigation", children=[
-            obj("HomeButton", position=[820, 430], parts=[ui_picture("StyleHomeButton"), click(manager("home"), TAP)]),
-            obj("ReplayButton", position=[705, 430], parts=[
+            obj("HomeButton", position=[820, 380], parts=[ui_picture("StyleHomeButton"), click(manager("home"), TAP)]),
+            obj("ReplayButton", position=[705, 380], parts=[
                 ui_picture("StyleReplayButton"), click(styling("Replay"), TAP)]),
             obj("NextButton", position=[810, -425], parts=[ui_picture("StyleNextButton"), click(manager("Next"), TAP)]),
         ]),
@@ -754,9 +754,30 @@ def write_catalog(path, data, header):
     path.write_text("\n".join(lines) + "\n")
 
 
+def drawn(data):
+    """Every picture of the catalog drawn in the art kit's style (data/art/README.md):
+    an SVG under data/art/pony_salon/styling/, and its entry naming it. The shapes
+    above stay the source of each picture's size, colour and outline."""
+    sys.path.insert(0, str(Path(__file__).resolve().parent))
+    import artlib
+    import props
+    import scene_art
+    pictures = {}
+    for name, entry in data["pictures"].items():
+        k = scene_art.scale_of(entry["size"])
+        w, h = entry["size"][0] * k, entry["size"][1] * k
+        drawing = props.styling_drawing(name, entry)
+        body = drawing(w, h, entry) if drawing else scene_art.auto_picture(entry, w, h)
+        rel = f"pony_salon/styling/{name}.svg"
+        artlib.write(rel, w, h, body)
+        pictures[name] = {"image": "art/" + rel, "size": entry["size"]}
+    return dict(data, pictures=pictures)
+
+
 def main():
     hub = read_json(LEVEL1)
-    write_catalog(CATALOG, catalog(), "// Written by data/gen/salon_styling.py: the salon's style, colour and styling pictures.\n")
+    write_catalog(CATALOG, drawn(catalog()),
+                  "// Written by data/gen/salon_styling.py: the salon's style, colour and styling pictures.\n")
     write(LEVEL1B, level1b(hub), HEADER)
     if "--hub" in sys.argv:
         text = LEVEL1.read_text()

@@ -89,13 +89,25 @@ def auto_picture(spec, w, h):
         body += plain(rect(0, h * 0.86, w, h * 0.14, 0, shade(colour, -0.05)))
         return body
     ow = outline_width(w, h)
-    geo = shape_geometry(spec, w, h, ow + 0.5)
+    inset = ow + 0.5
+    geo = shape_geometry(spec, w, h, inset)
     body = outlined([with_fill(geo, colour)], width=ow)
-    # the shade: the shape in a darker tone under a smaller copy drawn from the top left
-    body += plain(with_fill(geo, shade(colour, -0.14)))
-    body += plain(scaled(with_fill(geo, colour), 0.86, w * 0.42, h * 0.38))
+    kind = spec.get("shape", "rectangle")
+    dark = shade(colour, -0.12)
+    # one shade shape on the side away from the light
+    if kind == "ellipse":
+        rx, ry = w / 2 - inset, h / 2 - inset
+        body += plain(path(A.crescent(w / 2, h / 2, rx, ry, 160, 20, h / 2 + ry * 0.55), dark))
+    elif kind in ("rectangle", "roundedRectangle"):
+        frac = spec.get("corner", 0.2) if kind == "roundedRectangle" else spec.get("corner", 0.08)
+        r = frac * min(w - 2 * inset, h - 2 * inset)
+        body += plain(A.bottom_band(inset, inset, w - 2 * inset, h - 2 * inset, r, min(h * 0.22, r + h * 0.1), dark))
+    else:
+        body += plain(with_fill(geo, dark))
+        body += plain(scaled(with_fill(geo, colour), 0.86, w * 0.42, h * 0.38))
     # a highlight near the top left
-    body += plain(ellipse(w * 0.32, h * 0.28, w * 0.1, h * 0.07, WHITE, 'fill-opacity="0.55"'))
+    if min(w, h) < 300:
+        body += plain(ellipse(w * 0.3, h * 0.26, w * 0.09, h * 0.06, WHITE, 'fill-opacity="0.55"'))
     return body
 
 
