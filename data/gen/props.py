@@ -1290,3 +1290,118 @@ def styling_drawing(name, spec):
         style = int(m.group(2)) if m else 1
         return lambda w, h, spec: hair_style(style, w, h, spec)
     return None
+
+
+# ---- make-up layers: what painting reveals --------------------------------------------
+
+def soft(colour, opacity):
+    return f'fill-opacity="{opacity}"'
+
+
+def mk_blush(w, h, spec):
+    c = hexa(spec["colour"])
+    return plain(ellipse(w / 2, h / 2, w * 0.46, h * 0.44, c, soft(c, 0.45)),
+                 ellipse(w / 2, h / 2, w * 0.3, h * 0.28, c, soft(c, 0.55)),
+                 ellipse(w * 0.4, h * 0.38, w * 0.08, h * 0.06, WHITE, soft(c, 0.6)))
+
+
+def lips_path(w, h, top=True):
+    if top:
+        return (f"M{w * 0.04} {h * 0.55}C{w * 0.2} {h * 0.1} {w * 0.4} {h * 0.05} {w / 2} {h * 0.3}"
+                f"C{w * 0.6} {h * 0.05} {w * 0.8} {h * 0.1} {w * 0.96} {h * 0.55}Q{w / 2} {h * 0.62} {w * 0.04} {h * 0.55}Z")
+    return f"M{w * 0.04} {h * 0.55}Q{w / 2} {h * 0.62} {w * 0.96} {h * 0.55}C{w * 0.8} {h * 0.98} {w * 0.2} {h * 0.98} {w * 0.04} {h * 0.55}Z"
+
+
+def mk_lipstick(w, h, spec):
+    c = hexa(spec["colour"])
+    body = outlined([path(lips_path(w, h), c), path(lips_path(w, h, False), shade(c, 0.12))], width=3,
+                    ink=shade(c, -0.35))
+    return body + plain(ellipse(w * 0.62, h * 0.72, w * 0.1, h * 0.08, WHITE, soft(c, 0.7)))
+
+
+def mk_gloss(w, h, spec):
+    c = hexa(spec["colour"])
+    body = plain(path(lips_path(w, h), c, soft(c, 0.7)), path(lips_path(w, h, False), c, soft(c, 0.7)))
+    body += line(f"M{w * 0.3} {h * 0.72}L{w * 0.42} {h * 0.76}M{w * 0.58} {h * 0.76}L{w * 0.7} {h * 0.72}",
+                 colour=WHITE, width=max(2, h * 0.12))
+    return body
+
+
+def mk_eyebrow(w, h, spec):
+    c = hexa(spec["colour"])
+    d = (f"M{w * 0.04} {h * 0.85}C{w * 0.25} {h * 0.05} {w * 0.7} {h * 0.0} {w * 0.96} {h * 0.55}"
+         f"C{w * 0.7} {h * 0.35} {w * 0.3} {h * 0.4} {w * 0.04} {h * 0.85}Z")
+    return plain(path(d, c, soft(c, 0.9)))
+
+
+def mk_shadow(w, h, spec):
+    c = hexa(spec["colour"])
+    d = f"M{w * 0.04} {h * 0.9}C{w * 0.1} {h * 0.05} {w * 0.9} {h * 0.05} {w * 0.96} {h * 0.9}Q{w / 2} {h * 0.55} {w * 0.04} {h * 0.9}Z"
+    return plain(path(d, c, soft(c, 0.75))) + \
+        line(f"M{w * 0.3} {h * 0.32}Q{w / 2} {h * 0.18} {w * 0.7} {h * 0.32}", colour=WHITE, width=h * 0.06,
+             extra='stroke-opacity="0.6"')
+
+
+def mk_lowerlid(w, h, spec):
+    c = hexa(spec["colour"])
+    d = f"M{w * 0.04} {h * 0.2}Q{w / 2} {h * 1.1} {w * 0.96} {h * 0.2}Q{w / 2} {h * 0.6} {w * 0.04} {h * 0.2}Z"
+    return plain(path(d, c, soft(c, 0.8)))
+
+
+def mk_liner(w, h, spec):
+    c = hexa(spec["colour"])
+    d = f"M{w * 0.02} {h * 0.7}Q{w / 2} {h * 0.1} {w * 0.88} {h * 0.45}L{w * 0.99} {h * 0.05}L{w * 0.9} {h * 0.9}Q{w / 2} {h * 0.6} {w * 0.02} {h * 0.7}Z"
+    return plain(path(d, c))
+
+
+def mk_lashes(w, h, spec):
+    c = hexa(spec["colour"])
+    body = ""
+    for i in range(5):
+        x0 = w * (0.15 + 0.17 * i)
+        body += line(f"M{f(x0)} {f(h * 0.92)}Q{f(x0 + w * 0.02)} {f(h * 0.4)} {f(x0 + w * 0.1)} {f(h * 0.08)}",
+                     colour=c, width=max(3, w * 0.045))
+    return body
+
+
+def mk_hooves(w, h, spec):
+    c = hexa(spec["colour"])
+    d = f"M{w * 0.08} {h * 0.12}L{w * 0.92} {h * 0.12}L{w * 0.97} {h * 0.88}Q{w / 2} {h * 0.98} {w * 0.03} {h * 0.88}Z"
+    return outlined([path(d, c)], width=4) + plain(rect(w * 0.16, h * 0.26, w * 0.22, h * 0.16, h * 0.08, WHITE,
+                                                        soft(c, 0.6)))
+
+
+def mk_socks(w, h, spec):
+    c = hexa(spec["colour"])
+    body = outlined([rect(4, 4, w - 8, h - 8, h * 0.18, c)], width=4)
+    for i in range(3):
+        y = h * (0.25 + 0.25 * i)
+        body += plain(rect(4, y - h * 0.05, w - 8, h * 0.1, 0, WHITE, soft(c, 0.8)))
+    return body
+
+
+def mk_sticker(glyph):
+    return lambda w, h, spec: centred(glyph(hexa(spec["colour"])), w, h, 1.0)
+
+
+for _n in range(8):
+    DRAWINGS[f"MakeUpBlush{_n}"] = mk_blush
+    DRAWINGS[f"MakeUpLipstick{_n}"] = mk_lipstick
+    DRAWINGS[f"MakeUpGloss{_n}"] = mk_gloss
+    DRAWINGS[f"MakeUpEyebrow{_n}"] = mk_eyebrow
+    DRAWINGS[f"MakeUpStar{_n}"] = mk_sticker(g_star)
+    DRAWINGS[f"MakeUpHeart{_n}"] = mk_sticker(g_heart)
+    DRAWINGS[f"MakeUpFlower{_n}"] = mk_sticker(g_flower)
+    DRAWINGS[f"MakeUpShadow{_n}"] = mk_shadow
+    DRAWINGS[f"MakeUpLowerlid{_n}"] = mk_lowerlid
+    DRAWINGS[f"MakeUpLiner{_n}"] = mk_liner
+    DRAWINGS[f"MakeUpLashes{_n}"] = mk_lashes
+    DRAWINGS[f"MakeUpHooves{_n}"] = mk_hooves
+    DRAWINGS[f"MakeUpSocks{_n}"] = mk_socks
+for _n in range(6):
+    DRAWINGS[f"MakeUpNosePin{_n}"] = mk_sticker(g_nosepin)
+    DRAWINGS[f"MakeUpNosePinSwatch{_n}"] = mk_sticker(g_nosepin)
+    DRAWINGS[f"MakeUpLensSwatch{_n}"] = lambda w, h, spec: outlined([ellipse(w / 2, h / 2, w / 2 - 5, h / 2 - 5, WHITE)],
+                                                                     width=4) + show_lens(hexa(spec["colour"]), w, h)
+# no pin yet: nothing to see (a clear box keeps the picture's size)
+DRAWINGS["MakeUpNosePinEmpty"] = lambda w, h, spec: plain(rect(0, 0, w, h, 0, WHITE, 'fill-opacity="0"'))
