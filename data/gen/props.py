@@ -527,11 +527,16 @@ def g_straight(colour="#C2185B"):
 
 
 def g_toolbox(colour="#E57373"):
-    body = line("M34 34L34 20Q34 12 42 12L58 12Q66 12 66 20L66 34", colour=INK, width=12)
-    body += line("M34 34L34 20Q34 12 42 12L58 12Q66 12 66 20L66 34", colour="#90A4AE", width=6)
-    body += outlined([rect(8, 32, 84, 56, 10, colour)], width=3.5)
-    body += plain(rect(8, 50, 84, 8, 0, shade(colour, -0.2)), rect(42, 46, 16, 16, 4, GOLD))
+    body = outlined([rect(6, 8, 88, 84, 12, colour)], width=3.5)
+    body += plain(bottom_band(6, 8, 88, 84, 12, 22, shade(colour, -0.12)), rect(6, 30, 88, 8, 0, shade(colour, -0.2)),
+                  rect(42, 24, 16, 18, 4, GOLD))
     return body
+
+
+def box_lid(w, h, spec):
+    colour = hexa(spec["colour"])
+    body = outlined([rect(4, 4, w - 8, h - 8, (h - 8) / 2, colour)], width=3.5)
+    return body + plain(rect(w * 0.1, h * 0.3, w * 0.8, h * 0.2, h * 0.1, shade(colour, 0.3)))
 
 
 def g_bin(colour="#00897B"):
@@ -772,6 +777,8 @@ DRAWINGS.update({
     "SalonGrowIcon": tool(g_spray),
     "SalonMaskBrush": stretched(g_brush),
     "SalonToolBox": stretched(g_toolbox),
+    "SalonBoxLidClosed": box_lid,
+    "SalonBoxLidOpen": box_lid,
     "SalonStyleStraight": glyph_tile(c(g_straight, "#C2185B")),
     "SalonStyleWavy": glyph_tile(c(g_wavy, "#8E44AD")),
     "SalonStyleCurls": glyph_tile(c(g_curls, "#2B6CB0")),
@@ -899,11 +906,11 @@ def show_head(coat, mane, muzzle=True, ears=False, small_muzzle=False, w=800, h=
             shapes.append(ellipse(cx + 230, cy + 120, 158, 126, coat))
     body = ""
     if ears:
-        ear = [path(f"M{cx - 150} {cy - 150}Q{cx - 170} {cy - 330} {cx - 60} {cy - 290}Q{cx - 40} {cy - 200} "
-                    f"{cx - 30} {cy - 160}Z", coat)]
+        ear = [path(f"M{cx - 190} {cy - 160}Q{cx - 230} {cy - 400} {cx - 80} {cy - 430}Q{cx - 20} {cy - 300} "
+                    f"{cx - 10} {cy - 180}Z", coat)]
         body += outlined(ear, width=SHOW_OUTLINE) + plain(
-            path(f"M{cx - 130} {cy - 170}Q{cx - 140} {cy - 290} {cx - 70} {cy - 265}Q{cx - 60} {cy - 210} "
-                 f"{cx - 55} {cy - 175}Z", "#FFB8D9"))
+            path(f"M{cx - 160} {cy - 190}Q{cx - 190} {cy - 370} {cx - 90} {cy - 390}Q{cx - 50} {cy - 290} "
+                 f"{cx - 45} {cy - 200}Z", "#FFB8D9"))
     body += outlined(shapes, width=SHOW_OUTLINE)
     body += plain(path(f"M{cx - 250} {cy + 90}Q{cx - 120} {cy + 290} {cx + 100} {cy + 250}Q{cx - 80} {cy + 220} "
                        f"{cx - 180} {cy + 40}Z", shade(coat, -0.12)))
@@ -987,7 +994,7 @@ SHOW_PONY_HOOF = "#8C6E8F"
 for n, (coat, mane, eye) in enumerate(K.PONIES):
     DRAWINGS[f"PonyAcc{n}Body"] = fixed(show_body, coat)
     DRAWINGS[f"PonyAcc{n}Neck"] = fixed(show_neck, coat)
-    DRAWINGS[f"PonyAcc{n}Head"] = fixed(show_head, coat, mane, ears=True, h=760)
+    DRAWINGS[f"PonyAcc{n}Head"] = fixed(show_head, coat, mane, ears=True, h=900)
     DRAWINGS[f"PonyAcc{n}Mane"] = fixed(show_mane, mane)
     DRAWINGS[f"PonyAcc{n}Tail"] = fixed(show_tail, mane)
     DRAWINGS[f"PonyAcc{n}Leg"] = fixed(show_leg, coat)
@@ -998,7 +1005,7 @@ PRINCESS = ("#FCE4EC", "#F48FB1", "#8E3B8A")
 DRAWINGS.update({
     "PonyAccPrincessBody": fixed(show_body, PRINCESS[0]),
     "PonyAccPrincessNeck": fixed(show_neck, PRINCESS[0]),
-    "PonyAccPrincessHead": fixed(show_head, PRINCESS[0], PRINCESS[1], ears=True, h=760),
+    "PonyAccPrincessHead": fixed(show_head, PRINCESS[0], PRINCESS[1], ears=True, h=900),
     "PonyAccPrincessMane": fixed(show_mane, PRINCESS[1]),
     "PonyAccPrincessTail": fixed(show_tail, PRINCESS[1]),
     "PonyAccPrincessLeg": fixed(show_leg, PRINCESS[0]),
@@ -1063,8 +1070,8 @@ for n in range(6):
     DRAWINGS[f"MakeUpLens{n}"] = (lambda w, h, spec: show_lens(hexa(spec["colour"]), w, h))
 
 # Pictures drawn larger than their placeholder (a head with its muzzle and ears).
-SIZES = {f"PonyAcc{n}Head": [8.0, 7.6] for n in range(6)}
-SIZES["PonyAccPrincessHead"] = [8.0, 7.6]
+SIZES = {f"PonyAcc{n}Head": [8.0, 9.0] for n in range(6)}
+SIZES["PonyAccPrincessHead"] = [8.0, 9.0]
 
 # New pictures (not in the placeholders): name -> (family, size, drawing).
 NEW_PICTURES = {}
