@@ -70,12 +70,18 @@ def pony_face(coat, mane, eye):
     body += line("M80 100Q90 106 100 99", width=3)
     x, y, rx, ry = PONY_EYE
     body += big_eye(x, y, rx, ry, eye)
-    return body
+    return body + pony_forelock(mane)
 
 
-def pony_close_eye(coat):
+def pony_forelock(mane):
+    """The tuft of mane over the forehead; the closed eye draws it again over its lid."""
+    tuft = path("M14 46C14 16 44 2 74 16C64 18 58 24 56 32C50 24 42 26 38 36C34 30 24 34 14 46Z", mane)
+    return outlined([tuft], width=3) + plain(path("M26 28C34 16 48 12 60 14C48 18 38 22 30 32Z", shade(mane, 0.35)))
+
+
+def pony_close_eye(coat, mane):
     x, y, rx, ry = PONY_EYE
-    return closed_eye(x, y, rx, ry, coat)
+    return closed_eye(x, y, rx, ry, coat) + pony_forelock(mane)
 
 
 def pony_ear(coat, mane):
@@ -110,7 +116,7 @@ def write_ponies():
         write(f"kit/pony/PonyFrontLeg{n}.svg", 34, 115, pony_leg(coat, 34))
         write(f"kit/pony/PonyBackLeg{n}.svg", 38, 115, pony_leg(coat, 38))
         write(f"kit/pony/PonyFace{n}.svg", 115, 125, pony_face(coat, mane, eye))
-        write(f"kit/pony/PonyCloseEye{n}.svg", 115, 125, pony_close_eye(coat))
+        write(f"kit/pony/PonyCloseEye{n}.svg", 115, 125, pony_close_eye(coat, mane))
         write(f"kit/pony/PonyEar{n}.svg", 42, 60, pony_ear(coat, mane))
         write(f"kit/pony/PonyMane{n}.svg", 70, 130, pony_mane(mane))
         write(f"kit/pony/PonyTail{n}.svg", 50, 120, pony_tail(mane))

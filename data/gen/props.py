@@ -814,6 +814,9 @@ DRAWINGS.update({
     "HoofDesignGlitter": design_tile(pat_glitter),
     # pieces on the pony
     "SalonFrizz": stretched(g_frizz),
+    # a sheen over the forelock each pony's face carries in its own colour
+    "SalonFringe": lambda w, h, spec: line(f"M{w * 0.15} {h * 0.75}Q{w * 0.45} {h * 0.1} {w * 0.85} {h * 0.4}",
+                                           colour=WHITE, width=h * 0.16, extra='stroke-opacity="0.55"'),
     "SalonShampooFoam": stretched(g_foam),
     "SalonSpongeSuds": stretched(g_foam),
     "SalonWaterDrop": stretched(g_drop),
