@@ -783,6 +783,9 @@ DRAWINGS.update({
     "SalonStyleWavy": glyph_tile(c(g_wavy, "#8E44AD")),
     "SalonStyleCurls": glyph_tile(c(g_curls, "#2B6CB0")),
     "SalonTub": tub,
+    "SalonTubWater": lambda w, h, spec: plain(ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4, "#8FD3F4", 'fill-opacity="0.8"'))
+    + line(f"M{w * 0.15} {h * 0.5}Q{w * 0.3} {h * 0.3} {w * 0.45} {h * 0.5}T{w * 0.75} {h * 0.5}", colour=WHITE,
+           width=4, extra='stroke-opacity="0.8"'),
     "CareHand": tool(g_hand_glove),
     "CareSteamer": tool(g_steamer),
     "CareMachine": tool(g_mist_machine),
