@@ -1418,3 +1418,215 @@ for _n in range(6):
                                                                      width=4) + show_lens(hexa(spec["colour"]), w, h)
 # no pin yet: nothing to see (a clear box keeps the picture's size)
 DRAWINGS["MakeUpNosePinEmpty"] = lambda w, h, spec: plain(rect(0, 0, w, h, 0, WHITE, 'fill-opacity="0"'))
+
+
+# ---- accessories worn by the dress-up ponies, hoof-care pieces, salon effects ----------
+
+def g_germ(colour="#43A047"):
+    spikes = [circle(50 + 36 * math.cos(math.radians(a)), 50 + 36 * math.sin(math.radians(a)), 9, colour)
+              for a in range(0, 360, 45)]
+    body = outlined(spikes + [circle(50, 50, 32, colour)], width=3.5)
+    body += plain(circle(40, 44, 8, WHITE), circle(60, 44, 8, WHITE), circle(42, 46, 4, INK), circle(62, 46, 4, INK))
+    body += line("M40 64Q50 58 60 64", width=3.5)
+    return body
+
+
+def g_poo(colour="#6D4C41"):
+    body = outlined([ellipse(50, 80, 40, 14, colour), ellipse(50, 62, 30, 12, colour), ellipse(50, 44, 20, 11, colour),
+                     path("M44 34Q50 14 60 22Q56 30 56 36Z", colour)], width=3.5)
+    return body + plain(ellipse(40, 60, 8, 3, shade(colour, 0.3)), ellipse(38, 78, 10, 4, shade(colour, 0.3)))
+
+
+def g_stone(colour="#78909C"):
+    body = outlined([path("M14 70C8 50 24 24 48 22C72 20 92 40 88 62C86 80 64 86 44 84C28 84 18 80 14 70Z", colour)],
+                    width=3.5)
+    return body + plain(path("M20 70C36 80 64 82 84 66C80 80 64 86 44 84C30 84 22 80 20 70Z", shade(colour, -0.18)),
+                        ellipse(40, 38, 10, 5, WHITE, 'fill-opacity="0.5"'))
+
+
+def g_dust(colour="#7B5E3B"):
+    return plain(circle(36, 56, 22, colour, 'fill-opacity="0.7"'), circle(58, 44, 24, colour, 'fill-opacity="0.7"'),
+                 circle(66, 64, 18, colour, 'fill-opacity="0.7"'))
+
+
+def horseshoe_path(w, h):
+    return (f"M{w * 0.12} {h * 0.96}L{w * 0.12} {h * 0.48}C{w * 0.12} {h * 0.2} {w * 0.3} {h * 0.04} {w / 2} {h * 0.04}"
+            f"C{w * 0.7} {h * 0.04} {w * 0.88} {h * 0.2} {w * 0.88} {h * 0.48}L{w * 0.88} {h * 0.96}L{w * 0.66} {h * 0.96}"
+            f"L{w * 0.66} {h * 0.5}C{w * 0.66} {h * 0.34} {w * 0.6} {h * 0.26} {w / 2} {h * 0.26}C{w * 0.4} {h * 0.26} "
+            f"{w * 0.34} {h * 0.34} {w * 0.34} {h * 0.5}L{w * 0.34} {h * 0.96}Z")
+
+
+def horseshoe(rusty):
+    def draw(w, h, spec):
+        c = hexa(spec["colour"])
+        ow = max(4, min(w, h) * 0.025)
+        body = outlined([path(horseshoe_path(w, h), c)], width=ow)
+        body += plain(path(f"M{w * 0.12} {h * 0.7}L{w * 0.34} {h * 0.7}L{w * 0.34} {h * 0.96}L{w * 0.12} {h * 0.96}Z",
+                           shade(c, -0.15)))
+        for (x, y) in ((0.23, 0.62), (0.23, 0.82), (0.77, 0.62), (0.77, 0.82), (0.3, 0.3), (0.7, 0.3)):
+            body += plain(circle(w * x, h * y, min(w, h) * 0.025, INK))
+        if rusty:
+            for (x, y, r) in ((0.2, 0.45, 0.04), (0.8, 0.5, 0.05), (0.5, 0.12, 0.035), (0.75, 0.88, 0.03)):
+                body += plain(circle(w * x, h * y, min(w, h) * r, "#B5651D", 'fill-opacity="0.8"'))
+        else:
+            body += line(f"M{w * 0.2} {h * 0.45}C{w * 0.22} {h * 0.25} {w * 0.34} {h * 0.14} {w / 2} {h * 0.12}",
+                         colour=WHITE, width=min(w, h) * 0.03, extra='stroke-opacity="0.8"')
+        return body
+    return draw
+
+
+def g_nail_pin(colour="#FFCA28"):
+    return outlined([rect(40, 4, 20, 12, 5, colour), path("M44 14L56 14L52 92L48 92Z", "#CFD8DC")], width=3)
+
+
+def g_clock():
+    body = outlined([circle(50, 50, 44, "#FFF8E1")], width=4)
+    for a in range(0, 360, 30):
+        x, y = 50 + 36 * math.cos(math.radians(a)), 50 + 36 * math.sin(math.radians(a))
+        body += plain(circle(x, y, 3.5 if a % 90 else 5, INK))
+    return body
+
+
+def g_bubble(colour="#FFFFFF"):
+    return plain(circle(50, 50, 44, "#D9F3FF", 'fill-opacity="0.45"')) + \
+        f'<circle cx="50" cy="50" r="44" fill="none" stroke="#8FD3F4" stroke-width="5"/>' + \
+        plain(ellipse(34, 34, 12, 8, WHITE, 'fill-opacity="0.9"'))
+
+
+def g_spray(colour="#B3E5FC"):
+    body = plain(path("M40 0L60 0L96 100L4 100Z", colour, 'fill-opacity="0.45"'))
+    for (x, y, r) in ((50, 20, 4), (40, 40, 5), (60, 44, 5), (30, 64, 6), (52, 70, 6), (72, 66, 6), (20, 90, 6),
+                      (44, 92, 7), (66, 92, 7), (86, 90, 6)):
+        body += plain(path(f"M{x} {y - r * 1.6}C{x + r} {y - r * 0.4} {x + r} {y + r} {x} {y + r}C{x - r} {y + r} "
+                           f"{x - r} {y - r * 0.4} {x} {y - r * 1.6}Z", "#5FB8F0"))
+    return body
+
+
+def g_air(colour="#FFFFFF"):
+    body = ""
+    for y, l in ((26, 70), (50, 86), (74, 64)):
+        d = f"M6 {y}L{l - 12} {y}C{l + 4} {y} {l + 4} {y - 20} {l - 10} {y - 16}"
+        body += line(d, colour="#8FD3F4", width=9) + line(d, colour=WHITE, width=4)
+    return body
+
+
+def g_steam_puff(colour="#FFFFFF"):
+    return plain(circle(32, 60, 24, WHITE, 'fill-opacity="0.75"'), circle(56, 44, 28, WHITE, 'fill-opacity="0.75"'),
+                 circle(74, 62, 20, WHITE, 'fill-opacity="0.75"'))
+
+
+def g_long_hair(colour="#C2185B"):
+    d = "M40 4C60 20 36 40 54 56C70 70 48 84 60 96"
+    return line(d, colour=INK, width=16) + line(d, colour=colour, width=10)
+
+
+def g_cream(colour="#AED581"):
+    d = "M10 70C8 48 26 40 36 44C40 24 64 22 70 38C88 34 96 56 88 70C80 84 20 86 10 70Z"
+    return outlined([path(d, colour)], width=3.5) + plain(path("M28 54C36 46 48 46 56 52", WHITE, 'fill-opacity="0"'),
+                                                          ellipse(40, 52, 10, 5, WHITE, 'fill-opacity="0.6"'))
+
+
+def g_wand_long(colour):
+    def draw(w, h, spec):
+        c = hexa(spec["colour"])
+        body = outlined([rect(w * 0.3, h * 0.16, w * 0.4, h * 0.82, w * 0.2, "#A1887F")], width=3)
+        body += put(outlined([path(star_points(50, 50, 46, 20), c)], width=4) + plain(circle(40, 38, 6, WHITE)),
+                    0, 0, w)
+        return body
+    return draw
+
+
+def worn_dress(w, h, spec):
+    c = hexa(spec["colour"])
+    d = (f"M{w * 0.1} {h * 0.3}C{w * 0.3} {h * 0.02} {w * 0.7} {h * 0.02} {w * 0.9} {h * 0.3}L{w * 0.98} {h * 0.86}"
+         f"Q{w / 2} {h * 1.0} {w * 0.02} {h * 0.86}Z")
+    body = outlined([path(d, c)], width=8)
+    body += plain(path(f"M{w * 0.04} {h * 0.72}Q{w / 2} {h * 0.88} {w * 0.96} {h * 0.72}L{w * 0.98} {h * 0.86}"
+                       f"Q{w / 2} {h * 1.0} {w * 0.02} {h * 0.86}Z", shade(c, -0.15)))
+    for x in (0.25, 0.5, 0.75):
+        body += plain(path(heart_path(w * x, h * 0.5, h * 0.08), WHITE, 'fill-opacity="0.85"'))
+    body += line(f"M{w * 0.06} {h * 0.8}Q{w / 2} {h * 0.95} {w * 0.94} {h * 0.8}", colour=WHITE, width=6,
+                 extra='stroke-dasharray="14 10"')
+    return body
+
+
+def worn_band(w, h, spec):
+    c = hexa(spec["colour"])
+    body = outlined([rect(6, 6, w - 12, h - 12, (h - 12) / 2, c)], width=4)
+    for i in range(5):
+        body += plain(circle(w * (0.15 + 0.175 * i), h / 2, h * 0.16, WHITE, 'fill-opacity="0.8"'))
+    return body
+
+
+def worn_headphones(w, h, spec):
+    c = hexa(spec["colour"])
+    body = line(f"M{w * 0.12} {h * 0.6}Q{w / 2} {-h * 0.5} {w * 0.88} {h * 0.6}", colour=INK, width=h * 0.26)
+    body += line(f"M{w * 0.12} {h * 0.6}Q{w / 2} {-h * 0.5} {w * 0.88} {h * 0.6}", colour=c, width=h * 0.14)
+    body += outlined([rect(4, h * 0.3, w * 0.16, h * 0.66, h * 0.2, c), rect(w * 0.8, h * 0.3, w * 0.16, h * 0.66,
+                                                                              h * 0.2, c)], width=4)
+    return body
+
+
+def worn_shoe(w, h, spec):
+    c = hexa(spec["colour"])
+    d = f"M{w * 0.1} {h * 0.1}L{w * 0.9} {h * 0.1}L{w * 0.97} {h * 0.9}L{w * 0.03} {h * 0.9}Z"
+    body = outlined([path(d, c)], width=4)
+    body += plain(rect(w * 0.03, h * 0.68, w * 0.94, h * 0.22, h * 0.08, shade(c, -0.25)))
+    return body + outlined([path(heart_path(w / 2, h * 0.38, h * 0.16), WHITE)], width=2)
+
+
+def scaled_drawing(fn, bw, bh):
+    """A drawing made for a bw x bh box, stretched to the picture."""
+    return lambda w, h, spec: f'<g transform="scale({w / bw:.4f} {h / bh:.4f})">' + fn(hexa(spec["colour"])) + "</g>"
+
+
+for _n in range(3):
+    DRAWINGS.update({
+        f"PonyAccCap{_n}": stretched(g_cap),
+        f"PonyAccDress{_n}": worn_dress,
+        f"PonyAccEatRing{_n}": stretched(g_earring),
+        f"PonyAccBangles{_n}": worn_band,
+        f"PonyAccGlasses{_n}": stretched(g_glasses),
+        f"PonyAccHeadPhone{_n}": worn_headphones,
+        f"PonyAccHorns{_n}": stretched(g_horn),
+        f"PonyAccMagicStick{_n}": g_wand_long(None),
+        f"PonyAccNeckSticker{_n}": stretched(g_sticker),
+        f"PonyAccNeckless{_n}": stretched(g_necklace),
+        f"PonyAccNosePin{_n}": stretched(g_nosepin),
+        f"PonyAccShoes{_n}": worn_shoe,
+        f"PonyAccTail{_n}": scaled_drawing(show_tail, 200, 550),
+        f"PonyAccWings{_n}": stretched(g_wings),
+    })
+
+DRAWINGS.update({
+    "HoofGerm": stretched(g_germ),
+    "HoofPoo": stretched(g_poo),
+    "HoofStone": stretched(g_stone),
+    "HoofDust": stretched(g_dust),
+    "HoofFileDust": stretched(g_dust),
+    "HoofOldShoe": horseshoe(True),
+    "HoofOldShoeSmall": horseshoe(True),
+    "HoofNewShoe": horseshoe(False),
+    "HoofNewNail": stretched(g_nail_pin),
+    "HoofClock": tool(lambda colour: g_clock()),
+    "HoofMaskMud": stretched(g_cream),
+    "SpaMaskCream": stretched(g_cream),
+    "SpaTattooHeart": stretched(g_heart),
+    "SpaTattooStar": stretched(g_star),
+    "SpaTattooFlower": stretched(g_flower),
+    "SpaTattooButterfly": stretched(g_butterfly),
+    "SalonBow": stretched(g_bow),
+    "SalonLongHair": stretched(g_long_hair),
+    "SalonOilDrop": stretched(g_drop),
+    "SalonTubDrops": stretched(g_drop),
+    "SalonBubble": stretched(g_bubble),
+    "SalonShowerSpray": stretched(g_spray),
+    "SalonDryerAir": stretched(g_air),
+    "CareSteamPuff": stretched(g_steam_puff),
+    "CareMachineSteam": stretched(g_steam_puff),
+    "SalonDecoBottle": stretched(g_bottle_plain),
+    "SalonDecoBottle2": stretched(g_bottle_plain),
+    "DressUpBottle0": stretched(g_bottle_plain),
+    "DressUpBottle1": stretched(g_bottle_plain),
+    "DressUpBottle2": stretched(g_bottle_plain),
+})
