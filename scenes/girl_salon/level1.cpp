@@ -135,6 +135,22 @@ void level1::describe(ClassBuilder<level1>& c) {
     addSequence(c, "showerBlink", &level1::showerBlink);
     addSequence(c, "towelBlink", &level1::towelBlink);
     addSequence(c, "brushBlink", &level1::brushBlink);
+    addSequence(c, "dryerBlink", &level1::dryerBlink);
+    addSequence(c, "steamerDone", &level1::steamerDone);
+    addSequence(c, "sicorBlink", &level1::sicorBlink);
+    addSequence(c, "hairGrowBlink", &level1::hairGrowBlink);
+    addSequence(c, "mermaidChangePos", &level1::mermaidChangePos);
+    addSequence(c, "oilBlink", &level1::oilBlink);
+    addSequence(c, "combBlink", &level1::combBlink);
+    c.method("steamerButtonclick", &level1::steamerButtonclick)
+        .method("steamerOn", &level1::steamerOn)
+        .method("steamerOFF", &level1::steamerOFF)
+        .method("doneBtnclick", &level1::doneBtnclick)
+        .method("lvlUpCall", &level1::lvlUpCall)
+        .method("retry", &level1::retry)
+        .method("mainPage", &level1::mainPage)
+        .method("nextlevel", &level1::nextlevel)
+        .method("SoundSwitch", &level1::SoundSwitch);
 }
 CAREDAY_REGISTER(level1);
 
@@ -221,6 +237,10 @@ Sequence level1::goaway() {
     if (pluckerturn == 0) {
         shampoodrops->setShown(true);
         startSequence(this, &level1::shampooToolBlink);
+    } else {
+        // The second picking leads to the damaged-hair spray.
+        damagehair1->find<HitBox>()->setEnabled(true);
+        startSequence(this, &level1::hairGrowBlink);
     }
 }
 

@@ -117,6 +117,8 @@ public:
     static void describe(ClassBuilder<level1>& c);
 
     void onFirstFrame() override;
+    // The steamer's fill, while its button is held.
+    void onFrame() override;
 
     // Overlap handlers, called by level1Drag with the touching object (the
     // proxy or its tip) and the touched one.
@@ -140,6 +142,40 @@ public:
     Sequence towelBlink();
     Sequence brushBlink();
 
+    // Treatments: dryer, steamer, the first cut and its growth.
+    Sequence dryerBlink();
+    void dryerworking();  // once per physics step of contact
+    void steamerButtonclick();
+    void steamerOn();
+    void steamerOFF();
+    Sequence steamerDone();
+    Sequence sicorBlink();
+    void scissorworking(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    Sequence hairGrowBlink();
+    void growworking(Ref<SceneObject> obj, Ref<SceneObject> collision);
+
+    // Finishing: the turn, the spray, oil, massage, mask paste, rinse, comb,
+    // the repeated cuts and growths, and the level end.
+    Sequence mermaidChangePos();
+    void sprayworking();  // once per physics step of contact
+    Sequence oilBlink();
+    void oilworking(Ref<SceneObject> obh, Ref<SceneObject> collision);
+    void handworking();  // once per physics step of contact
+    void maskpasteworking(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void showerworking(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    Sequence combBlink();
+    void combworking();  // once per physics step of contact
+    void Againscissorworking(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void Againgrowworking(Ref<SceneObject> obj, Ref<SceneObject> collision);
+
+    // Bound to the done button, the level-up panel's buttons and the music button.
+    void doneBtnclick();
+    void lvlUpCall();
+    void retry();
+    void mainPage();
+    void nextlevel();
+    void SoundSwitch();
+
 private:
     // Arming a tool switches its hit box and its hint on; disarming, both off.
     static void arm(const Ref<SceneObject>& tool, bool on);
@@ -150,6 +186,13 @@ private:
     // What every washing pass does at its end; obj is the proxy or its tip.
     void endWashingPass(const Ref<SceneObject>& obj, const Ref<SceneObject>& tool);
     Ref<SceneObject> tip() const;
+    // The proxy's picture goes, the proxy itself stays.
+    void hideProxyPicture();
+    // One step of a contact pass: the fill closes a hundredth of its gap to 1
+    // and the bar takes it. True once the pass is full.
+    bool fillStep();
+    // Writes the picture's tint again with a new alpha, through cl.
+    void fade(const Ref<SceneObject>& picture, float alpha);
 
     Ref<SceneObject> pickedItem;  // the item on the picker's tip, until it is on the plate
 };

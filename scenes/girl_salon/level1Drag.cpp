@@ -62,7 +62,7 @@ const std::string& pictureName(const SceneObject& proxy) { return proxy.find<Pic
 
 // Every row is tested, in this order, against the tags and names as they
 // stand at that row (a handler that retags changes what later rows see).
-const std::array<level1Drag::OverlapRow, 7> level1Drag::kOverlapBegin{{
+const std::array<level1Drag::OverlapRow, 14> level1Drag::kOverlapBegin{{
     // The picker's tip takes an item out of the hair...
     {By::tag, "Player", By::tag, "Respawn",
      [](level1Drag& self, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
@@ -95,6 +95,45 @@ const std::array<level1Drag::OverlapRow, 7> level1Drag::kOverlapBegin{{
      [](level1Drag&, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
          salon().brushCollider(own, other);
      }},
+    // The scissor blades cut, the growth spray grows the hair back.
+    {By::tag, "tool", By::tag, "4",
+     [](level1Drag&, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
+         salon().scissorworking(own, other);
+     }},
+    {By::tag, "dummy", By::tag, "apl",
+     [](level1Drag&, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
+         salon().growworking(own, other);
+     }},
+    {By::tag, "dummy", By::tag, "oildrop",
+     [](level1Drag&, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
+         salon().oilworking(own, other);
+     }},
+    {By::tag, "dummy", By::tag, "backmask",
+     [](level1Drag&, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
+         salon().maskpasteworking(own, other);
+     }},
+    {By::tag, "dummy", By::tag, "9",
+     [](level1Drag&, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
+         salon().showerworking(own, other);
+     }},
+    // The new hair, cut and grown again.
+    {By::tag, "tool", By::tag, "newcut",
+     [](level1Drag&, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
+         salon().Againscissorworking(own, other);
+     }},
+    {By::tag, "Player", By::tag, "endmask",
+     [](level1Drag&, const Ref<SceneObject>& own, const Ref<SceneObject>& other) {
+         salon().Againgrowworking(own, other);
+     }},
+}};
+
+// Every row is tested on every call, in this order: over the head while it
+// is tagged for the comb, the dryer's row runs before the comb's.
+const std::array<level1Drag::StayRow, 4> level1Drag::kOverlapStay{{
+    {By::tag, "dummy", By::name, "headCollider", &level1::dryerworking},
+    {By::tag, "dummy", By::name, "damageHair", &level1::sprayworking},
+    {By::name, "msgHand", By::name, "headCollider", &level1::handworking},
+    {By::tag, "dummy", By::tag, "combing", &level1::combworking},
 }};
 
 // Names compare exactly; any other picture keeps the upright full size.
@@ -248,6 +287,16 @@ void level1Drag::onOverlapBegin(Ref<SceneObject> other) {
         if (!matches(row.ownBy, row.own, own.get()) || !matches(row.otherBy, row.other, other.get())) continue;
         salon().handIndi->setShown(false);
         row.action(*this, own, other);
+    }
+}
+
+void level1Drag::onOverlapStay(Ref<SceneObject> other) {
+    const SceneObject& own = object();
+    for (const StayRow& row : kOverlapStay) {
+        if (!matches(row.ownBy, row.own, own) || !matches(row.otherBy, row.other, other.get())) continue;
+        level1& m = salon();
+        m.handIndi->setShown(false);
+        (m.*row.handler)();
     }
 }
 

@@ -33,6 +33,7 @@ public:
     void onHold() override;
     void onRelease() override;
     void onOverlapBegin(Ref<SceneObject> other) override;
+    void onOverlapStay(Ref<SceneObject> other) override;
 
     // One row of an overlap table: the own object's tag or name, the other
     // object's tag or name, and what happens.
@@ -44,7 +45,17 @@ public:
         const char* other;
         void (*action)(level1Drag& self, const Ref<SceneObject>& own, const Ref<SceneObject>& other);
     };
-    static const std::array<OverlapRow, 7> kOverlapBegin;
+    static const std::array<OverlapRow, 14> kOverlapBegin;
+
+    // One row of the contact table: run once per physics step of contact.
+    struct StayRow {
+        By ownBy;
+        const char* own;
+        By otherBy;
+        const char* other;
+        void (level1::*handler)();
+    };
+    static const std::array<StayRow, 4> kOverlapStay;
 
     // What pressing a tool does to the proxy, by the name of the tool's picture.
     struct PictureAdjustment {

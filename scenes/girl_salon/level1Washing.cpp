@@ -127,7 +127,10 @@ void level1::towelMaskCollider(Ref<SceneObject> obj, Ref<SceneObject> collision)
     waterParent->setShown(false);
     waterdrops->setShown(false);
     soapPaste->find<PictureView>()->picture = maskFront;
-    if (towelturn == 0) startSequence(this, &level1::brushBlink);
+    if (towelturn == 0)
+        startSequence(this, &level1::brushBlink);
+    else
+        startSequence(this, &level1::dryerBlink);
 }
 
 // The brush lays the hair mask through the soap pieces; obj is the proxy's tip.
