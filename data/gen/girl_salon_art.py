@@ -54,9 +54,6 @@ BACK_HAIR = ("M125 18C62 18 28 62 32 120C36 160 20 190 28 230C36 262 22 288 36 3
              "C80 290 94 262 88 236L162 236C156 262 170 290 160 316Q188 336 214 318"
              "C228 288 214 262 222 230C230 190 214 160 218 120C222 62 188 18 125 18Z")
 BACK_STREAK = "M72 50C52 74 48 110 52 146C56 178 44 206 50 238C60 210 64 178 62 146C60 110 64 80 72 50Z"
-NEW_HAIR_SHAPES = [circle(125, 70, 62), circle(72, 100, 46), circle(178, 100, 46), circle(56, 150, 42),
-                   circle(194, 150, 42), circle(58, 204, 40), circle(192, 204, 40), circle(64, 256, 34),
-                   circle(186, 256, 34), circle(70, 300, 28), circle(180, 300, 28), ellipse(125, 170, 86, 110)]
 
 
 def write_mermaid():
@@ -70,10 +67,19 @@ def write_mermaid():
                     ((60, 120), (80, 200), (190, 110), (174, 190), (58, 270), (188, 270)))
     write("GirlSalonWetHair", 250, 340, outlined([path(BACK_HAIR, wet)])
           + plain(path(BACK_STREAK, "#BFE8FF", 'fill-opacity="0.55"')) + drips)
-    # The new style: pink curls.
-    write("GirlSalonNewHair", 250, 340, outlined([(t, g, NEW_HAIR, e) for t, g, _, e in NEW_HAIR_SHAPES])
-          + plain(path("M86 40C66 52 58 70 60 90C72 72 86 60 104 54Z", shade(NEW_HAIR, 0.4)),
-                  path(crescent(125, 170, 86, 110, 150, 30, 250), shade(NEW_HAIR, -0.12))))
+    # The new style, pink and curly, is drawn over her face: it frames it,
+    # open from the face down between the locks, and its fringe of curls
+    # covers the old one.
+    framing = ("M125 18C62 18 28 62 32 120C36 160 20 190 28 230C36 262 22 288 36 318Q62 336 90 316"
+               "C80 290 94 262 88 240L93 240A50 42 0 1 1 157 240L162 240C156 262 170 290 160 316"
+               "Q188 336 214 318C228 288 214 262 222 230C230 190 214 160 218 120C222 62 188 18 125 18Z")
+    curls = [circle(x, y, r, NEW_HAIR) for x, y, r in
+             ((40, 120, 26), (210, 120, 26), (34, 180, 24), (216, 180, 24), (40, 240, 22), (210, 240, 22),
+              (52, 300, 22), (198, 300, 22), (80, 36, 26), (125, 26, 28), (170, 36, 26))]
+    fringe = [circle(x, 164, 14, NEW_HAIR) for x in (82, 103, 125, 147, 168)]
+    write("GirlSalonNewHair", 250, 340, outlined([path(framing, NEW_HAIR)] + curls) + outlined(fringe, width=3)
+          + plain(path("M70 56C52 74 46 100 48 126C58 104 66 86 82 72Z", shade(NEW_HAIR, 0.4)),
+                  *[circle(x - 5, 158, 4, shade(NEW_HAIR, 0.4)) for x in (82, 125, 168)]))
     # Split ends at each lock's tip, for the repair spray.
     frizz = "M8 6L22 30L14 30L30 52L20 50L34 72L4 60L14 56L2 40L12 40L2 20Z"
     write("GirlSalonDamagedHair", 40, 80, outlined([path(frizz, shade(HAIR, -0.3))], width=3)
@@ -269,12 +275,39 @@ def write_hands_and_room():
           + plain(circle(13, 13, 4, WHITE)), size=(0.36, 0.36))
 
 
+# ---- the steamer machine, its hold button and the level-up stars -----------------------
+
+def write_machine_and_panel():
+    body = "#B3E5FC"
+    write("GirlSalonSteamMachine", 220, 260, outlined([rect(96, 120, 20, 110, 8, "#90A4AE"),
+                                                       ellipse(106, 236, 60, 16, "#90A4AE"),
+                                                       path("M20 96Q24 20 110 16Q196 20 200 96Q160 120 110 120"
+                                                            "Q60 120 20 96Z", body),
+                                                       rect(150, 86, 58, 30, 14, body)])
+          + plain(path(crescent(110, 70, 90, 50, 150, 30, 112), shade(body, -0.15)),
+                  path("M50 40Q80 26 120 28L70 58Z", WHITE, 'fill-opacity="0.6"'),
+                  circle(76, 80, 8, "#FF8FC8"), circle(104, 84, 8, "#FFD23F"), circle(132, 80, 8, "#7EE081"),
+                  ellipse(106, 240, 50, 8, shade("#90A4AE", -0.15))))
+    # The hold button, up and pressed down: a steam cloud on a round key.
+    for name, top, press in (("GirlSalonMachineOff", "#FF8FC8", 0), ("GirlSalonMachineOn", "#7EE081", 6)):
+        y = 44 + press
+        button = outlined([circle(50, 50, 44, shade(top, -0.25))])
+        button += outlined([circle(50, y, 36, top)], width=3.5)
+        button += outlined([circle(38, y + 8, 12, WHITE), circle(52, y, 14, WHITE), circle(66, y + 8, 12, WHITE),
+                            rect(30, y + 6, 44, 14, 7, WHITE)], width=2.5)
+        write(name, 100, 100, button, size=(1.4, 1.4))
+    write("GirlSalonStar", 100, 100, outlined([path(star_points(50, 54, 46, 20), "#FFC61A")], width=4)
+          + plain(path(star_points(50, 54, 46, 20).split("L")[0] + "L50 54Z", shade("#FFC61A", -0.12)),
+                  circle(38, 40, 5, WHITE, 'fill-opacity="0.8"')))
+
+
 def main():
     write_mermaid()
     write_washing()
     write_items()
     write_tools()
     write_hands_and_room()
+    write_machine_and_panel()
     lines = [f"    {json.dumps(k)}: {json.dumps(v)}" for k, v in sorted(ENTRIES.items())]
     CATALOG.write_text('{\n  "pictures": {\n' + ",\n".join(lines) + "\n  }\n}\n")
     print(f"wrote {len(ENTRIES)} pictures under {ART / FAMILY}")
