@@ -5,11 +5,13 @@
 // washing pass rubbed over its pieces.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiWidget.h"
 #include "scenes/girl_salon/level1.h"
 #include "shell/ScaleHelper2.h"
 #include "tests/support/DataScenes.h"
@@ -96,6 +98,96 @@ inline void washAll(TestWorld& w, PointerDriver& pointer) {
     rubPass(w, pointer, m.brushTool, m.soapParent, true);
     rubPass(w, pointer, m.showerTool, m.soapParent);
     rubPass(w, pointer, m.towelTool, m.waterParent);
+}
+
+// ---- the treatments and the finishing ------------------------------------------------
+
+inline Vec2 boxCentre(const Ref<SceneObject>& o) { return o->find<HitBox>()->worldBounds().centre(); }
+inline bool boxOn(const Ref<SceneObject>& o) { return o->find<HitBox>()->enabled(); }
+
+// Holds the pointer where it is until done() (at most `limit` frames); the frames held.
+inline int holdUntil(PointerDriver& pointer, const std::function<bool()>& done, int limit) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+        pointer.hold(1);
+        ++frames;
+    }
+    return frames;
+}
+
+inline constexpr int kLongestContact = 600;  // frames: a contact pass ends well before
+
+// A contact pass: the tool held on the object's box until the tool is disarmed.
+inline void contactPass(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& icon,
+                        const Ref<SceneObject>& onto) {
+    pressTool(pointer, icon);
+    carryTo(pointer, boxCentre(onto));
+    holdUntil(pointer, [&] { return !boxOn(icon); }, kLongestContact);
+    pointer.release();
+    w.seconds(kBlinkOver);
+}
+
+// From the pointer to the scissor blades, as the proxy carries them now.
+inline Vec2 bladesOffset() { return Vec2(salon().dragged->childAt(1)->position() - salon().dragged->position()); }
+
+inline void cutPass(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& pieces) {
+    pressTool(pointer, salon().scisor);
+    const Vec2 blades = bladesOffset();
+    for (const Vec2& piece : piecesOf(pieces)) carryTo(pointer, piece, blades);
+    pointer.release();
+    w.seconds(kBlinkOver);
+}
+
+// The steamer called from the list, then its button held until the pass ends.
+inline void steamPass(TestWorld& w, PointerDriver& pointer) {
+    level1& m = salon();
+    pointer.tap(m.steamerTool->find<UiWidget>()->worldCentre());
+    w.seconds(0.6);  // the machine is in
+    pointer.press(m.steamerBtn->find<UiWidget>()->worldCentre());
+    holdUntil(pointer, [&] { return !m.steamerBtn->shownSelf(); }, 2 * kLongestContact);
+    pointer.release();
+    w.seconds(0.2 + kBlinkOver);
+}
+
+// The massage hand, in from the left, held on her head until it leaves.
+inline void massagePass(TestWorld& w, PointerDriver& pointer) {
+    level1& m = salon();
+    pointer.press(boxCentre(m.handmsg));
+    carryTo(pointer, boxCentre(m.headCollider));
+    holdUntil(pointer, [&] { return !boxOn(m.handmsg); }, kLongestContact);
+    pointer.release();
+    w.seconds(kBlinkOver);
+}
+
+// From the second towel's end to the first cut and growth, which turn her round.
+inline void treatAll(TestWorld& w, PointerDriver& pointer) {
+    level1& m = salon();
+    contactPass(w, pointer, m.dryerTool, m.headCollider);
+    steamPass(w, pointer);
+    cutPass(w, pointer, m.hairParent);
+    rubPass(w, pointer, m.growTool, m.hairParent);
+    w.seconds(2.0);  // the turn: 1 s, then 0.7 s on the way
+}
+
+// From the second picking to the comb, after which the new hair can be cut.
+inline void finishAll(TestWorld& w, PointerDriver& pointer) {
+    level1& m = salon();
+    pickAllItems(w, pointer);
+    contactPass(w, pointer, m.growTool, m.damagehair1);
+    rubPass(w, pointer, m.oilTool, m.oilDropsParent);
+    w.seconds(0.5);  // the massage hand slides in
+    massagePass(w, pointer);
+    rubPass(w, pointer, m.brushTool, m.maskpasteparent);
+    rubPass(w, pointer, m.showerTool, m.maskpasteparent);
+    contactPass(w, pointer, m.dryerTool, m.headCollider);
+    contactPass(w, pointer, m.combTool, m.headCollider);
+}
+
+// One cut of the new hair and its growth by the spray's tip: the done button shows.
+inline void cutAndGrowAgain(TestWorld& w, PointerDriver& pointer) {
+    level1& m = salon();
+    cutPass(w, pointer, m.newhairParent);
+    rubPass(w, pointer, m.growTool, m.newhairParent, true);
 }
 
 inline bool noFault(TestWorld& w) { return !w.log().containsPart("ScriptFault"); }

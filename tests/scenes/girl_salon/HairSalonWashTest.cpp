@@ -153,7 +153,7 @@ struct Pass {
     int shortBy;  // the pass ends this many pieces before all of them
     float share;  // of the bar over all pieces
     bool byTip;
-    Ref<SceneObject> level1::*next;  // armed after it; null: nothing
+    Ref<SceneObject> level1::*next;  // armed after it
     int loop;                        // the looping sound its touches start
 };
 
@@ -164,7 +164,7 @@ const Pass kPasses[] = {
     {"towel", &level1::towelTool, &level1::waterParent, 0, 0.9f, false, &level1::brushTool, 5},
     {"brush", &level1::brushTool, &level1::soapParent, 1, 0.9f, true, &level1::showerTool, 5},
     {"second shower", &level1::showerTool, &level1::soapParent, 0, 0.9f, false, &level1::towelTool, 4},
-    {"second towel", &level1::towelTool, &level1::waterParent, 0, 0.9f, false, nullptr, 5},
+    {"second towel", &level1::towelTool, &level1::waterParent, 0, 0.9f, false, &level1::dryerTool, 5},
 };
 
 TEST_F(HairSalon, EachWashingPassCountsItsPiecesToItsEnd) {
@@ -210,13 +210,13 @@ TEST_F(HairSalon, EachWashingPassCountsItsPiecesToItsEnd) {
         }
         pointer.release();
         w.seconds(kBlinkOver);
-        if (pass.next) {
-            EXPECT_TRUE(armed(m.*pass.next));
-        }
+        EXPECT_TRUE(armed(m.*pass.next));
         EXPECT_TRUE(loopsFollowTheirObjects());
     }
-    // The second towel leads nowhere yet; the brush pass raised the towel's turn.
+    // The brush pass raised the towel's turn: the second towel led to the dryer.
     EXPECT_EQ(m.towelturn, 1);
+    EXPECT_TRUE(m.headCollider->find<HitBox>()->enabled());
+    EXPECT_FALSE(m.soapParent->shownSelf());
     for (const Ref<SceneObject>& tool : {m.shampooTool, m.spongeTool, m.showerTool, m.towelTool, m.brushTool})
         EXPECT_FALSE(armed(tool)) << tool->name();
     // The plate's exit and each of the seven passes sound the completion once.
