@@ -919,7 +919,7 @@ def show_head(coat, mane, muzzle=True, ears=False, small_muzzle=False, w=800, h=
                  f"{cx - 45} {cy - 200}Z", "#FFB8D9"))
     body += outlined(shapes, width=SHOW_OUTLINE)
     body += plain(path(f"M{cx - 250} {cy + 90}Q{cx - 120} {cy + 290} {cx + 100} {cy + 250}Q{cx - 80} {cy + 220} "
-                       f"{cx - 180} {cy + 40}Z", shade(coat, -0.12)))
+                       f"{cx - 180} {cy + 40}Z", shade(coat, -0.12 if muzzle else -0.05)))
     if muzzle and not small_muzzle:
         body += plain(ellipse(cx + 340, cy + 75, 16, 22, INK))
         body += line(f"M{cx + 240} {cy + 175}Q{cx + 300} {cy + 205} {cx + 360} {cy + 170}", width=10)
