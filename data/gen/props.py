@@ -1137,7 +1137,7 @@ def g_hairbrush(colour="#FFB74D"):
 
 
 def g_jug():
-    body = outlined([path("M22 20L74 20L72 84C72 92 24 92 24 84Z", "#FFFFFF", 'fill-opacity="0.6"'),
+    body = outlined([path("M22 20L74 20L72 84C72 92 24 92 24 84Z", "#EAF7FF"),
                      path("M74 32C92 32 92 64 72 64L72 56C82 56 82 40 74 40Z", "#FFFFFF")], width=3.5)
     body += line("M30 30L30 76", colour=WHITE, width=5)
     return body
@@ -1416,8 +1416,9 @@ for _n in range(6):
     DRAWINGS[f"MakeUpNosePinSwatch{_n}"] = mk_sticker(g_nosepin)
     DRAWINGS[f"MakeUpLensSwatch{_n}"] = lambda w, h, spec: outlined([ellipse(w / 2, h / 2, w / 2 - 5, h / 2 - 5, WHITE)],
                                                                      width=4) + show_lens(hexa(spec["colour"]), w, h)
-# no pin yet: nothing to see (a clear box keeps the picture's size)
-DRAWINGS["MakeUpNosePinEmpty"] = lambda w, h, spec: plain(rect(0, 0, w, h, 0, WHITE, 'fill-opacity="0"'))
+# no pin yet: only a faint glint where one will go
+DRAWINGS["MakeUpNosePinEmpty"] = lambda w, h, spec: plain(ellipse(w / 2, h / 2, w * 0.22, h * 0.16, WHITE,
+                                                                   'fill-opacity="0.3"'))
 
 
 # ---- accessories worn by the dress-up ponies, hoof-care pieces, salon effects ----------

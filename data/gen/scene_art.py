@@ -115,12 +115,17 @@ def load_specs():
     return json.loads(SPECS.read_text())
 
 
+def num(v):
+    """A size as the catalog writes it: no float noise, no rounding."""
+    return f"{v:.6g}"
+
+
 def rewrite_catalog(catalog, entries):
     """Every named entry of the catalog file becomes {"image", "size"}."""
     p = DATA / "catalog" / f"{catalog}.json"
     text = p.read_text()
     for name, (rel, size) in entries.items():
-        new = f'"{name}": {{"image": "{rel}", "size": [{f(size[0])}, {f(size[1])}]}}'
+        new = f'"{name}": {{"image": "{rel}", "size": [{num(size[0])}, {num(size[1])}]}}'
         pat = re.compile(r'"' + re.escape(name) + r'":\s*\{[^{}]*\}', re.S)
         text, n = pat.subn(lambda _m: new, text)
         if n != 1:
@@ -150,7 +155,7 @@ def main():
         k = scale_of(size)
         rel = f"{family}/{name}.svg"
         A.write(rel, size[0] * k, size[1] * k, drawing(size[0] * k, size[1] * k, {}))
-        new.setdefault(family, []).append(f'    "{name}": {{"image": "art/{rel}", "size": [{f(size[0])}, {f(size[1])}]}}')
+        new.setdefault(family, []).append(f'    "{name}": {{"image": "art/{rel}", "size": [{num(size[0])}, {num(size[1])}]}}')
     for family, lines in new.items():
         (DATA / "catalog" / f"{family}_art.json").write_text(
             '{\n  // Written by data/gen/scene_art.py.\n  "pictures": {\n' + ",\n".join(lines) + "\n  }\n}\n")
