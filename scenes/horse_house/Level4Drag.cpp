@@ -6,6 +6,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/services/IndexNamedButton.h"
+#include "scenes/horse_house/Level4BManager.h"
 #include "scenes/horse_house/Level4Manager.h"
 #include "shell/DragMotion.h"
 #include "shell/SoundsManagerr.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kDoneTag = "done";
 
 Level4Manager& house() { return Level4Manager::instance.get(); }
+Level4BManager& wood() { return Level4BManager::instance.get(); }
 
 // Without a bank, or without its drop sound, the drag goes on silently.
 void playDropSound() {
@@ -67,7 +69,7 @@ void dispatch(std::span<const Level4Drag::OverlapRow> rows, const Ref<SceneObjec
 
 }  // namespace
 
-const std::array<Level4Drag::OverlapRow, 4> Level4Drag::kOverlapBegin{{
+const std::array<Level4Drag::OverlapRow, 7> Level4Drag::kOverlapBegin{{
     // The crane's hand reaches the ground: one dig.
     {By::name, "hand", By::name, "DigCollider",
      [](Ref<SceneObject> own, Ref<SceneObject> other) { house().PlayAnimtion(own, other); }},
@@ -80,6 +82,14 @@ const std::array<Level4Drag::OverlapRow, 4> Level4Drag::kOverlapBegin{{
     // The hammer's head on a placed nail.
     {By::name, "HammerCollider", By::tag, "done",
      [](Ref<SceneObject> own, Ref<SceneObject> other) { house().ApplyNail(own, other); }},
+    // The brush on a paint cell.
+    {By::name, "PaintCollider", By::tag, "sp",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { house().PaintCollider(own, other); }},
+    // The chalk and the saw on a cell of the wood design.
+    {By::name, "chockCollider", By::tag, "tool",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { wood().PaintCollider(own, other); }},
+    {By::name, "sawCollider", By::tag, "tool",
+     [](Ref<SceneObject> own, Ref<SceneObject> other) { wood().sawCollider(own, other); }},
 }};
 
 void Level4Drag::describe(ClassBuilder<Level4Drag>& c) {

@@ -9,8 +9,8 @@
 namespace careday {
 
 // The drag script of the horse house: on everything the child drags (house
-// parts, nails, the hammer) and on every object that touches a target (the
-// crane's hand, the hammer's head). The object itself follows the pointer and
+// parts, nails, the hammer, the brush, the chalk, the saw) and on every object
+// that touches a target (the crane's hand, the tools' tips). The object itself follows the pointer and
 // glides home when let go, unless stopped. A held part or nail shows where it
 // goes. Its overlaps call the house managers.
 class Level4Drag : public ObjectScript {
@@ -38,7 +38,7 @@ public:
         const char* other;
         void (*action)(Ref<SceneObject> own, Ref<SceneObject> other);
     };
-    static const std::array<OverlapRow, 4> kOverlapBegin;
+    static const std::array<OverlapRow, 7> kOverlapBegin;
 };
 
 }  // namespace careday

@@ -5,7 +5,9 @@
 
 #include "platform/core/Game.h"
 #include "platform/media/MotionMachine.h"
+#include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
+#include "platform/services/MathUtil.h"
 #include "platform/services/IndexNamedButton.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
@@ -67,6 +69,25 @@ constexpr float kBlowDrop = 0.07f;
 constexpr int kBlowsPerNail = 3;
 const Vec3 kHammerIn{1.14f, -2.13f, 0.0f};
 const Vec3 kHammerAway{1.14f, -20.0f, 0.0f};
+
+// Painting.
+const Vec3 kBrushIn{-4.3f, -2.44f, 0.0f};
+const Vec3 kBrushAway{0.0f, -20.0f, 0.0f};
+constexpr int kCellsLeftUnpainted = 3;
+
+// Decoration.
+const Vec3 kPanelAside{200.0f, 0.0f, 0.0f};
+constexpr float kChosenGrowth = 0.1f;
+constexpr float kFlyTime = 0.3f;
+constexpr float kFlyLife = 0.4f;
+
+// The drive-off of "Level4B".
+const Vec3 kHorseIn{3.0f, -0.56f, 0.0f};
+constexpr float kHorseWalkTime = 3.0f;
+constexpr float kHorseStay = 5.0f;
+const Vec3 kHorseAway{13.0f, -0.56f, 0.0f};
+const Vec3 kBuggy2Away{12.67f, -6.02f, 0.0f};
+constexpr float kCartsLeaveTime = 2.0f;
 
 SoundsManagerr& bank() { return SoundsManagerr::instance.get(); }
 
@@ -146,12 +167,23 @@ void Level4Manager::describe(ClassBuilder<Level4Manager>& c) {
         .field("Buggy", &Level4Manager::Buggy)
         .field("Buggy2", &Level4Manager::Buggy2);
     c.method("Right", &Level4Manager::Right)
+        .method("selectColor", &Level4Manager::selectColor)
+        .method("ColorDone", &Level4Manager::ColorDone)
+        .method("ShowButtonGrid", &Level4Manager::ShowButtonGrid)
+        .method("showGrid", &Level4Manager::showGrid)
+        .method("Deco1Func", &Level4Manager::Deco1Func)
+        .method("Deco2Func", &Level4Manager::Deco2Func)
+        .method("Deco3Func", &Level4Manager::Deco3Func)
+        .method("Deco4Func", &Level4Manager::Deco4Func)
+        .method("DecoDone", &Level4Manager::DecoDone)
+        .method("DecoDone34456", &Level4Manager::DecoDone34456)
         .method("left", &Level4Manager::left)
         .method("Leave", &Level4Manager::Leave)
         .method("SkipCrain", &Level4Manager::SkipCrain)
         .method("Home", &Level4Manager::Home)
         .method("LLLLLoadLevel", &Level4Manager::LLLLLoadLevel);
     addSequence(c, "StopeTyre", &Level4Manager::StopeTyre);
+    addSequence(c, "hideHorse", &Level4Manager::hideHorse);
 }
 CAREDAY_REGISTER(Level4Manager);
 
@@ -262,6 +294,8 @@ void Level4Manager::ApplyPart(Ref<SceneObject> obj, Ref<SceneObject> collision) 
     tweenMove(obj, bounce(place->position(), kSlideTime));
     tweenRotate(obj, TweenArgs().target(kPartTurn).time(kPartTurnTime));
     place->setTag(kDoneTag);
+    // A part let go just before its touch was seen has had its outline hidden by the release.
+    place->setShown(true);
     startSequence(this, &Level4Manager::hideItem, obj, collision);
 }
 
@@ -363,6 +397,135 @@ void Level4Manager::ApplyNail(Ref<SceneObject> /*obj*/, Ref<SceneObject> collisi
     slideToMarker(colorGrid, LeftPos);
     PaintMaskParent->setShown(true);
     PartsNumbers->setShown(true);
+}
+
+// ---- painting ----------------------------------------------------------------------------
+
+void Level4Manager::selectColor() {
+    Ref<SceneObject> pressed = game().system<UiSelection>().pressed;
+    tempB = pressed;
+    IncreaseSize(pressed, pressed->parent());
+    hitAt(pressed);
+    bank().hitSound->play();
+    currentColor = IndexNamedButton::parse(pressed->name());
+    for (const Ref<SceneObject>& hand : PaintHands) hand->setShown(false);
+    PaintHands.at(static_cast<std::size_t>(currentColor))->setShown(true);
+    // Only the chosen colour's cells take paint, painted ones too.
+    for (const Ref<SceneObject>& cells : ColorParts)
+        for (int i = 0; i < cells->childTotal(); ++i) boxOn(cells->childAt(i), false);
+    const Ref<SceneObject>& chosen = ColorParts.at(static_cast<std::size_t>(currentColor));
+    for (int i = 0; i < chosen->childTotal(); ++i) boxOn(chosen->childAt(i), true);
+    tweenMove(PaintTool, linear(kBrushIn, kSlideTime).local());
+    coun = 0;
+}
+
+void Level4Manager::PaintCollider(Ref<SceneObject> /*obj*/, Ref<SceneObject> collision) {
+    SoundSource& rub = bank().rubSound.get();
+    if (!rub.playing()) rub.play();
+    boxOn(collision, false);
+    collision->find<RevealMask>()->setEnabled(true);
+    ++coun;
+    // A colour is finished with all but three of its cells painted since it was chosen.
+    if (coun >= collision->parent()->childTotal() - kCellsLeftUnpainted) tempB->find<UiButton>()->clickable = false;
+    // The child may end the painting at any time after the first cell.
+    doneButton->setShown(true);
+    for (const Ref<SceneObject>& hand : PaintHands) hand->setShown(false);
+}
+
+void Level4Manager::ColorDone() {
+    doneButton->setShown(false);
+    slideToMarker(ButtonGrid, LeftPos);
+    colorGrid->setShown(false);
+    tweenMove(PaintTool, bounce(kBrushAway, kSlideTime).local());
+}
+
+void Level4Manager::ShowButtonGrid() {
+    slideToMarker(ButtonGrid, LeftPos);
+    doneButton->setShown(false);
+    PartsNumbers->setShown(false);
+    PaintTool->setShown(false);
+}
+
+// ---- decoration ----------------------------------------------------------------------------
+
+namespace {
+// The item panels wait just right of where the shown one rests.
+Vec3 panelAside(const Ref<SceneObject>& restingPlace) { return restingPlace->localPosition() + kPanelAside; }
+}  // namespace
+
+const std::array<Level4Manager::DecoRow, 4> Level4Manager::kDecoRows{{
+    {&Level4Manager::Deco1Image, &Level4Manager::Deco1ImageSprites, true},
+    {&Level4Manager::Deco2Image, &Level4Manager::Deco2ImageSprites, false},
+    {&Level4Manager::Deco3Image, &Level4Manager::Deco3ImageSprites, false},
+    {&Level4Manager::Deco4Image, &Level4Manager::Deco4ImageSprites, false},
+}};
+
+void Level4Manager::showGrid() {
+    Ref<SceneObject> pressed = game().system<UiSelection>().pressed;
+    // The category buttons of the building scene keep their size.
+    if (game().scenes().activeName() != kBuildScene) IncreaseSize(pressed, pressed->parent());
+    hitAt(pressed);
+    bank().hitSound->play();
+    for (const Ref<SceneObject>& panel : decogrids) tweenMove(panel, linear(panelAside(RightPos), kSlideTime).local());
+    const Ref<SceneObject>& chosen = decogrids.at(static_cast<std::size_t>(IndexNamedButton::parse(pressed->name())));
+    tweenMove(chosen, linear(RightPos->localPosition(), kSlideTime).local());
+    (game().scenes().activeName() == kBuildScene ? done2 : done5)->setShown(true);
+}
+
+void Level4Manager::Deco1Func() { decorate(kDecoRows.at(0)); }
+void Level4Manager::Deco2Func() { decorate(kDecoRows.at(1)); }
+void Level4Manager::Deco3Func() { decorate(kDecoRows.at(2)); }
+void Level4Manager::Deco4Func() { decorate(kDecoRows.at(3)); }
+
+void Level4Manager::decorate(const DecoRow& row) {
+    Ref<SceneObject> pressed = game().system<UiSelection>().pressed;
+    IncreaseSize(pressed, pressed->parent());
+    hitAt(pressed);
+    bank().hitSound->play();
+    const std::vector<Picture>& pictures = this->*row.pictures;
+    const Picture& item = pictures.at(static_cast<std::size_t>(IndexNamedButton::parse(pressed->name())));
+    PictureView& spot = (this->*row.spot).get();
+    spot.picture = item;
+    SceneObject& spotObject = spot.object();
+    if (row.paintsFirstChild && spotObject.childTotal() > 0) spotObject.childAt(0)->find<PictureView>()->picture = item;
+    spotObject.setShown(true);
+
+    // A copy of the item flies from the button to the spot.
+    Ref<SceneObject> copy = game().spawn(DecoPrefabe, pressed->position());
+    copy->find<PictureView>()->picture = item;
+    // The copy has no parent: its world target is its parent-relative one.
+    tweenMove(copy, linear(spotObject.position(), kFlyTime));
+    game().destroy(copy, kFlyLife);
+}
+
+void Level4Manager::IncreaseSize(Ref<SceneObject> obj, Ref<SceneObject> parent) {
+    const Vec3 scale = obj->localScale();
+    if (MathUtil::nearlyEqual(scale, tempSize)) return;
+    // The siblings take the pressed button's former size; it stands out by a little.
+    for (int i = 0; i < parent->childTotal(); ++i) parent->childAt(i)->setLocalScale(scale);
+    tempSize = scale + Vec3(kChosenGrowth);
+    obj->setLocalScale(tempSize);
+}
+
+void Level4Manager::DecoDone() { game().scenes().load(kWoodScene); }
+
+void Level4Manager::DecoDone34456() {
+    done5->setShown(false);
+    for (const Ref<SceneObject>& panel : decogrids) tweenMove(panel, linear(panelAside(RightPos), kSlideTime).local());
+    ButtonGrid->setShown(false);
+    tweenMove(Horse, linear(kHorseIn, kHorseWalkTime).local());
+    for (const Ref<SceneObject>& panel : {colorGrid, ButtonGrid, NailGrid, partsGrid, PaintTool}) panel->setShown(false);
+    // Every decoration spot is cleared alike.
+    for (const DecoRow& row : kDecoRows) (this->*row.spot)->object().setShown(false);
+    for (const Ref<SceneObject>& hand : PaintHands) hand->setShown(false);
+    startSequence(this, &Level4Manager::hideHorse);
+}
+
+Sequence Level4Manager::hideHorse() {
+    co_await wait(kHorseStay);
+    tweenMove(Horse, linear(kHorseAway, kCartsLeaveTime).local());
+    tweenMove(Buggy, linear(kHorseAway, kCartsLeaveTime).local());
+    tweenMove(Buggy2, linear(kBuggy2Away, kCartsLeaveTime).local());
 }
 
 // ---- scene links ------------------------------------------------------------------------

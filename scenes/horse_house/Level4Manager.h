@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,18 +106,47 @@ public:
     void ApplyPart2(Ref<SceneObject> obj, Ref<SceneObject> collision);
     void ApplyNail(Ref<SceneObject> obj, Ref<SceneObject> collision);
 
+    // Painting: the colour buttons, the brush's cells (Level4Drag) and the
+    // painting's done button (one of the two endings, by the scene data).
+    void selectColor();
+    void PaintCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void ColorDone();
+    void ShowButtonGrid();
+
+    // Decoration: the category buttons, the item buttons of categories 1 to 4
+    // and the decoration's done buttons of the two scenes.
+    void showGrid();
+    void Deco1Func();
+    void Deco2Func();
+    void Deco3Func();
+    void Deco4Func();
+    void IncreaseSize(Ref<SceneObject> obj, Ref<SceneObject> parent);
+    void DecoDone();
+    void DecoDone34456();
+
     // Scene links.
     void Home();
     void LLLLLoadLevel(std::string levelName);
+
+    // One decoration category: the spot on the house, its pictures by item
+    // number, and whether the spot's first child wears the picture too.
+    struct DecoRow {
+        Ref<PictureView> Level4Manager::*spot;
+        std::vector<Picture> Level4Manager::*pictures;
+        bool paintsFirstChild;
+    };
+    static const std::array<DecoRow, 4> kDecoRows;
 
     Sequence StopeTyre();
     Sequence AnimWait(Ref<SceneObject> obj, Ref<SceneObject> collision);
     Sequence hideItem(Ref<SceneObject> obj, Ref<SceneObject> collision);
     Sequence hideItem2(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    Sequence hideHorse();
 
 private:
     void crainLeaves();
     void hitAt(const Ref<SceneObject>& spot);
+    void decorate(const DecoRow& row);
 
     // Once the crane has gone (three digs, or the skip), a dig still running
     // ends without counting and the skip does nothing more.
