@@ -8,6 +8,8 @@
 
 #include "platform/media/MotionMachine.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiWidget.h"
+#include "scenes/horse_house/Level4BManager.h"
 #include "scenes/horse_house/Level4Manager.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"
@@ -76,6 +78,48 @@ public:
     void hammerEveryNail() {
         for (const Ref<SceneObject>& slot : house().Shadows2) hammer(slot, 3);
         w_.seconds(kSettle);
+    }
+
+    // The wood design of "Level4B": a tool drawn over the first `cells` cells (all by default).
+    void drawOver(const Ref<SceneObject>& tool, int cells = -1) {
+        const Ref<SceneObject> design = Level4BManager::instance->designMaskParent;
+        std::vector<Vec2> path;
+        for (int i = 0; i < design->childTotal() && (cells < 0 || i < cells); ++i) path.push_back(at(design->childAt(i)));
+        dragThrough(tool, path);
+    }
+    // Chalks the whole design, then saws all round it.
+    void cutTheWood() {
+        drawOver(house().chokTool);
+        w_.seconds(1.1);  // the saw is in and the cells are armed again
+        drawOver(Level4BManager::instance->Saw);
+    }
+
+    // A UI button pressed and let go, as a finger taps it.
+    void tapUi(const Ref<SceneObject>& button) { pointer_.tap(button->find<UiWidget>()->worldCentre()); }
+    Ref<SceneObject> colourButton(int c) { return house().colorGrid->findChild("Colours")->childAt(c); }
+    Ref<SceneObject> categoryButton(int k) { return house().ButtonGrid->findChild("Categories")->childAt(k); }
+    Ref<SceneObject> itemButton(int k, int i) {
+        return house().decogrids.at(static_cast<std::size_t>(k))->findChild("Items")->childAt(i);
+    }
+    // Chooses the colour and paints its cells, the first `cells` of them (all by default).
+    void paint(int colour, int cells = -1) {
+        tapUi(colourButton(colour));
+        w_.seconds(0.6);  // the brush comes
+        const Ref<SceneObject> parent = house().ColorParts.at(static_cast<std::size_t>(colour));
+        std::vector<Vec2> path;
+        for (int i = 0; i < parent->childTotal() && (cells < 0 || i < cells); ++i) path.push_back(at(parent->childAt(i)));
+        dragThrough(house().PaintTool, path);
+    }
+    // Every cell of every colour.
+    void paintEverything() {
+        for (int c = 0; c < static_cast<int>(house().ColorParts.size()); ++c) paint(c);
+    }
+    // Picks item i of category k.
+    void decorate(int k, int i) {
+        tapUi(categoryButton(k));
+        w_.seconds(0.6);
+        tapUi(itemButton(k, i));
+        w_.seconds(0.5);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
 #include "scenes/horse_house/Level4Manager.h"
 #include "tests/scenes/horse_house/HousePlay.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kSecond = 60;  // frames of 1/60 s
 
 // The horse house as a child plays it, from the home screen's house button.
-TEST(HouseWalkthrough, FromTheHomeScreenTheHouseIsDugBuiltNailedAndHammered) {
+TEST(HouseWalkthrough, FromTheHomeScreenTheHouseIsBuiltPaintedAndDecoratedThenTheShedAndTheHorse) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
@@ -52,6 +53,44 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheHouseIsDugBuiltNailedAndHammered) {
     // The colour panel is in, the house ready for painting.
     EXPECT_NEAR(m.colorGrid->localPosition().x, m.LeftPos->localPosition().x, 1e-3f);
     EXPECT_TRUE(m.PaintMaskParent->shownSelf());
+
+    // Every colour painted, then the decoration: one item of each category.
+    play.paintEverything();
+    for (const Ref<SceneObject>& colours : m.ColorParts)
+        for (int i = 0; i < colours->childTotal(); ++i) EXPECT_TRUE(colours->childAt(i)->find<RevealMask>()->enabled());
+    play.tapUi(m.doneButton);
+    w.seconds(0.6);
+    for (int k = 0; k < 4; ++k) play.decorate(k, k);
+    EXPECT_TRUE(m.Deco4Image->object().shownSelf());
+    ASSERT_TRUE(m.done2->shownSelf());
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+
+    // On to the wood design.
+    play.tapUi(m.done2);
+    w.step();
+    ASSERT_EQ(w.sceneName(), "Level4B");
+    w.seconds(0.6);
+    Level4Manager& shed = house();
+    play.cutTheWood();
+    w.seconds(0.6);
+    EXPECT_NEAR(shed.partsGrid->localPosition().x, shed.LeftPos->localPosition().x, 1e-3f);
+    play.placeEveryPart();
+    w.seconds(0.6);
+    ASSERT_TRUE(shed.doneButton->shownSelf());
+    play.paintEverything();
+    play.tapUi(shed.doneButton);
+    w.seconds(0.6);
+    for (int k = 0; k < 4; ++k) play.decorate(k, 3 - k);
+    ASSERT_TRUE(shed.done5->shownSelf());
+
+    // The horse comes and leaves with both carts.
+    play.tapUi(shed.done5);
+    w.seconds(3.0);
+    EXPECT_NEAR(shed.Horse->localPosition().x, 3.0f, 1e-3f);
+    w.seconds(4.1);
+    EXPECT_NEAR(shed.Horse->localPosition().x, 13.0f, 1e-3f);
+    EXPECT_NEAR(shed.Buggy2->localPosition().x, 12.67f, 1e-3f);
+    EXPECT_EQ(w.sceneName(), "Level4B");
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 

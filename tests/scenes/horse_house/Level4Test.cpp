@@ -207,6 +207,30 @@ TEST_F(HouseScene, APartFliesToItsOwnPlaceWhereverItTouchesTheHouse) {
     expectNoFault();
 }
 
+// Let go on the house before the next physics step has seen the touch: the
+// release hides the outline, and the placement a moment later shows it again.
+TEST_F(HouseScene, APartLetGoTheMomentItReachesTheHouseStillShowsInItsPlace) {
+    Level4Manager& h = m();
+    skipTheCrane();
+    const Ref<SceneObject> lintel = part(3);
+    PointerDriver quick(w, 0.004);  // five frames to a physics step
+    quick.press(at(lintel));
+    // The leaving truck's wheels turn once per physics step: wait for a step, then
+    // touch and let go within the next two frames.
+    const float turned = h.RearTyre->localRotation().z;
+    for (int frame = 0; frame < 6 && h.RearTyre->localRotation().z == turned; ++frame) quick.hold();
+    ASSERT_NE(h.RearTyre->localRotation().z, turned);
+    quick.moveTo(play.houseMiddle());
+    quick.release();
+    ASSERT_FALSE(lintel->find<Level4Drag>()->isStop) << "the touch was seen before the release";
+    EXPECT_FALSE(h.Shadows.at(3)->shownSelf());
+    w.seconds(1.0);
+    EXPECT_TRUE(lintel->find<Level4Drag>()->isStop);
+    EXPECT_EQ(h.counter, 1);
+    EXPECT_TRUE(h.Shadows.at(3)->shownSelf());
+    expectNoFault();
+}
+
 TEST_F(HouseScene, APartLetGoAwayFromTheHouseGoesBackAndHidesItsOutline) {
     Level4Manager& h = m();
     skipTheCrane();
