@@ -17,7 +17,8 @@ constexpr float kBottleJitterTime = 0.5f;
 
 constexpr float kMoveTime = 0.5f;
 const Vec3 kPanelAway{0.0f, -500.0f, 0.0f};      // below `pos`, for the panels of both managers
-const Vec3 kToolAway{-2.97f, -5.82f, 0.0f};      // the make-up tools, below the view
+// The make-up tools, below the view (in their list's units).
+const Vec3 kToolAway = Vec3{-2.97f, -5.82f, 0.0f} * MakeUpManager::kToolListUnits;
 constexpr float kScrollStep = 0.1f;
 constexpr int kScrollbarChild = 2;  // of an arrow button's parent
 

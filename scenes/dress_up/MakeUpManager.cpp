@@ -25,8 +25,8 @@ constexpr float kSlideTime = 0.5f;             // pop-up, panels and tools
 const Vec3 kPopUpOpen{0.0f, -70.0f, 0.0f};     // the pop-up's child 0, canvas units
 const Vec3 kPopUpClosed{0.0f, -1130.0f, 0.0f};
 const Vec3 kPanelAway{0.0f, -700.0f, 0.0f};    // below `pos`, out of the view
-const Vec3 kToolAway{15.0f, 0.0f, 0.0f};       // right of the view
-const Vec3 kToolArmed{4.8f, -0.35f, 0.0f};     // beside the character
+const Vec3 kToolAway = Vec3{15.0f, 0.0f, 0.0f} * MakeUpManager::kToolListUnits;   // right of the view
+const Vec3 kToolArmed = Vec3{4.8f, -0.35f, 0.0f} * MakeUpManager::kToolListUnits;  // beside the character
 const Vec3 kCategoryWobble{1.0f, 1.0f, 1.0f};
 constexpr float kCategoryWobbleTime = 1.0f;
 constexpr float kScrollRunTime = 0.5f;  // the new panel's list runs once end to end

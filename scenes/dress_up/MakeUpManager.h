@@ -25,6 +25,11 @@ public:
     // The scene's manager, set at its first frame.
     static Ref<MakeUpManager> instance;
 
+    // The tools sit in a list laid out like a UI one: this many of its units
+    // to a world unit, so that their glide home at 700 units a second is a
+    // glide. Their places below are world units times this.
+    static constexpr float kToolListUnits = 100.0f;
+
     Ref<SceneObject> ToolSelection;  // the category pop-up; its child 0 slides in and out
     std::vector<Ref<SceneObject>> ponies;  // read by no behaviour
     Ref<SceneObject> CurrentPony;          // the made-up character

@@ -79,7 +79,7 @@ TEST_F(DressUpScene, ACategoryOpensItsPanelAndParksEveryOtherPanelAndTheTools) {
             if (panel->shown()) {
                 EXPECT_TRUE(near(panel->localPosition(), away)) << panel->name();
             }
-        for (const Ref<SceneObject>& tool : m.Tools) EXPECT_TRUE(near(tool->localPosition(), Vec3(-2.97f, -5.82f, 0)));
+        for (const Ref<SceneObject>& tool : m.Tools) EXPECT_TRUE(near(tool->localPosition(), Vec3(-2.97f, -5.82f, 0) * MakeUpManager::kToolListUnits));
     }
 
     // The make-up manager's own category leaves this manager's panel where it stands.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"
 #include "platform/media/RevealMask.h"
@@ -17,6 +19,8 @@ using namespace careday::test;
 namespace {
 
 constexpr int kFramesOnAPiece = 3;  // a frame of 1/60 s may run no physics step
+constexpr float kCarried = 2.0f;           // world units
+constexpr float kGlideWorldSpeed = 7.0f;   // a make-up tool gliding home
 
 // The pony make-up scene with a colour chosen: the category's tool stands armed
 // beside the pony.
@@ -154,9 +158,19 @@ TEST_P(MakeUpZoom, AGermsToolZoomsThePonyWhileHeldAndShowsTheHand) {
             EXPECT_TRUE(near(pony.localScale(), Vec3(0.334f, 0.334f, 0.82f)));
             EXPECT_FALSE(hand.shown());
         }
+        // Carried two world units to the left and let go, it glides home at 7
+        // world units a second (700 units of its list), one step in the
+        // release's frame.
+        const Vec2 homeWorld(tool->position());
+        pointer.moveTo(homeWorld + Vec2(-kCarried, 0.0f));
         pointer.release();
-        w.step();
-        EXPECT_TRUE(near(tool->localPosition(), home));  // 700 units a second
+        EXPECT_NEAR(glm::distance(Vec2(tool->position()), homeWorld), kCarried - kGlideWorldSpeed / kSecond, 1e-3f);
+        w.step(kSecond / 4 - 1);
+        EXPECT_NEAR(glm::distance(Vec2(tool->position()), homeWorld), kCarried - kGlideWorldSpeed / 4.0f, 1e-3f);
+        EXPECT_TRUE(m.Tools.at(static_cast<std::size_t>(c.category))->find<MakeUpDrag>()->isDone);
+        w.seconds(0.1);
+        EXPECT_TRUE(near(tool->localPosition(), home));
+        EXPECT_FALSE(tool->find<MakeUpDrag>()->isDone);
         w.seconds(2.0);
         EXPECT_TRUE(near(pony.localScale(), Vec3(0.334f, 0.334f, 0.82f)));
         EXPECT_TRUE(near(pony.localPosition(), Vec3(0.0f)));

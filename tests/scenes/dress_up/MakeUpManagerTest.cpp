@@ -68,7 +68,7 @@ TEST_F(MakeUpScene, ThePopUpOpensAndACategoryBringsInItsPanelAndRunsItsList) {
         EXPECT_TRUE(near(m.DecoGrid.at(static_cast<std::size_t>(n))->localPosition(), n == 3 ? m.pos->localPosition() : away))
             << "panel " << n;
     EXPECT_TRUE(m.DecoGrid.at(3)->shown());
-    for (const Ref<SceneObject>& tool : m.Tools) EXPECT_TRUE(near(tool->localPosition(), Vec3(15, 0, 0)));
+    for (const Ref<SceneObject>& tool : m.Tools) EXPECT_TRUE(near(tool->localPosition(), Vec3(15, 0, 0) * MakeUpManager::kToolListUnits));
     EXPECT_FALSE(popUp.shown());
     EXPECT_LT(popUp.childAt(0)->localPosition().y, -1000.0f);  // hidden on its way out
 
@@ -105,7 +105,7 @@ TEST_F(MakeUpScene, ASwatchGrowsOnceArmsItsToolAndColoursTheLayer) {
         EXPECT_FALSE(piece->find<RevealMask>()->enabled());
     }
     w.seconds(0.6);
-    EXPECT_TRUE(near(m.Tools.at(0)->localPosition(), Vec3(4.8f, -0.35f, 0)));
+    EXPECT_TRUE(near(m.Tools.at(0)->localPosition(), Vec3(4.8f, -0.35f, 0) * MakeUpManager::kToolListUnits));
 
     // The same swatch again: the sound and the re-arming, no second growth.
     m.MaskCouner = 3;
