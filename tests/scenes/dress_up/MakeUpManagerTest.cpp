@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/media/PictureView.h"
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
+#include "platform/services/IndexNamedButton.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/dress_up/MakeUpManager.h"
 #include "shell/ScaleHelper2.h"
@@ -13,6 +19,24 @@ using namespace careday;
 using namespace careday::test;
 
 namespace {
+
+// The scene's objects whose buttons are bound to the method, in scene order.
+std::vector<Ref<SceneObject>> boundTo(Game& game, const std::string& method) {
+    std::vector<Ref<SceneObject>> out;
+    for (SceneObject* o : game.sceneOrder())
+        for (const auto& button : o->findAll<UiButton>())
+            for (const BoundCall& call : button->onClick.calls)
+                if (call.method == method) out.push_back(o->ref());
+    return out;
+}
+
+// The index of the panel of DecoGrid that holds the object, -1 for none.
+int panelOf(const MakeUpManager& m, const SceneObject& o) {
+    for (const SceneObject* at = &o; at; at = at->parent().tryGet())
+        for (std::size_t i = 0; i < m.DecoGrid.size(); ++i)
+            if (m.DecoGrid[i].tryGet() == at) return static_cast<int>(i);
+    return -1;
+}
 
 // The pony make-up scene, opened and settled past its first frame.
 class MakeUpScene : public ::testing::Test {
@@ -150,10 +174,13 @@ TEST_F(MakeUpScene, LensAndNosePinSwatchesFlyACopyIn) {
         Ref<PictureView> target;
         const std::vector<Picture>* pictures;
     };
-    for (const Case& c : {Case{13, 4, m.LensImage, &m.LensPics}, Case{14, 1, m.NosePinImage, &m.NosepinPics}}) {
+    const Ref<SceneObject> lens = boundTo(w.game(), "ChangeLense").at(4);
+    const Ref<SceneObject> nosePin = boundTo(w.game(), "ChangeNosePin").at(1);
+    for (const Case& c : {Case{panelOf(m, lens.get()), 4, m.LensImage, &m.LensPics},
+                          Case{panelOf(m, nosePin.get()), 1, m.NosePinImage, &m.NosepinPics}}) {
         SCOPED_TRACE(c.panel);
         openCategory(c.panel);
-        Ref<SceneObject> sel = swatch(c.panel, c.index);
+        Ref<SceneObject> sel = c.target == m.LensImage ? lens : nosePin;
         const Vec3 from = sel->position();
         tapWidget(pointer, sel);
         EXPECT_EQ(c.target->picture, c.pictures->at(static_cast<std::size_t>(c.index)));
@@ -169,6 +196,59 @@ TEST_F(MakeUpScene, LensAndNosePinSwatchesFlyACopyIn) {
         w.seconds(0.1);
         EXPECT_FALSE(copy);
     }
+}
+
+// Every category button of every make-up scene indexes every list that the
+// category number reaches, and the lens and nose-pin swatches sit in panels
+// that those buttons open.
+TEST(MakeUpCategories, EveryCategoryButtonIndexesEveryList) {
+    for (const char* scene : {"MakeUp", "MakeUp2", "MakeUp3", "DressUp"}) {
+        SCOPED_TRACE(scene);
+        TestWorld w;
+        useGameScenes(w, {"selection", "PrincessDressUp"});
+        w.open(scene);
+        w.step(2);
+        const MakeUpManager& m = MakeUpManager::instance.get();
+        std::set<int> opened;
+        for (const Ref<SceneObject>& button : boundTo(w.game(), "ShowGrids")) {
+            if (!button->isDescendantOf(m.ToolSelection.get())) continue;  // "DressUp" has buttons of its own manager
+            const int n = IndexNamedButton::parse(button->name());
+            EXPECT_GE(n, 0) << button->name();
+            for (std::size_t size : {m.Tools.size(), m.UpperLayers.size(), m.MaskParents.size(), m.DecoGrid.size()})
+                EXPECT_LT(static_cast<std::size_t>(n), size) << "category button " << n;
+            opened.insert(n);
+        }
+        EXPECT_EQ(opened.size(), m.DecoGrid.size());
+        for (const char* method : {"ChangeLense", "ChangeNosePin"}) {
+            const auto swatches = boundTo(w.game(), method);
+            EXPECT_FALSE(swatches.empty()) << method;
+            for (const Ref<SceneObject>& swatch : swatches) EXPECT_TRUE(opened.count(panelOf(m, swatch.get()))) << method;
+        }
+    }
+}
+
+// The lenses share their panel with the lashes: a lens, then a lash colour,
+// then the lash tool held until the hand points at its layer.
+TEST_F(MakeUpScene, TheLensPanelArmsItsOwnCategorysTool) {
+    MakeUpManager& m = manager();
+    const Ref<SceneObject> lens = boundTo(w.game(), "ChangeLense").at(3);
+    const int category = panelOf(m, lens.get());
+    ASSERT_GE(category, 0);
+    openCategory(category);
+    tapWidget(pointer, lens);
+    EXPECT_EQ(m.LensImage->picture, m.LensPics.at(3));
+    // Back to the lash colours at the list's other end.
+    for (int i = 0; i < 10; ++i) tapWidget(pointer, childByPath(canvas(), "Panel" + std::to_string(category) + "/Down"));
+    tapWidget(pointer, swatch(category, 1));
+    w.seconds(0.6);
+    EXPECT_EQ(m.CurrentTool, m.Tools.at(static_cast<std::size_t>(category)));
+    pointer.press(Vec2(m.CurrentTool->position()));
+    pointer.hold(2 * kSecond + 10);
+    EXPECT_TRUE(m.PingPongHand->shown());
+    EXPECT_TRUE(near(m.PingPongHand->position(), m.UpperLayers.at(static_cast<std::size_t>(category))->position()));
+    pointer.release();
+    w.seconds(1.0);
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
 TEST_F(MakeUpScene, ScrollArrowsStepATenthAndStopAtTheEnds) {
