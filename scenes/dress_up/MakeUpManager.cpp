@@ -369,6 +369,7 @@ void MakeUpManager::FlyInCopy(Ref<SceneObject> sel, Ref<PictureView> target) {
 
 void MakeUpManager::MaskCollider(Ref<SceneObject> obj, Ref<SceneObject> collision) {
     const int count = CurrentMaskParent->childTotal();
+    maskLimit = count;
     hitefect->object().setPosition(collision->position());
     if (!hitefect->playing()) hitefect->play();
     ++MaskCouner;

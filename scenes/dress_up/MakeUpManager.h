@@ -68,7 +68,7 @@ public:
     Ref<EffectEmitter> FullScreenEffect;
     Ref<UiSlider> StatusSlider;  // the step's progress bar
     Ref<PictureView> OutSideLiner;  // read by no behaviour
-    int maskLimit = 0;
+    int maskLimit = 0;  // piece count of the armed category, written at every touch
     Ref<EffectEmitter> hitefect;
     std::vector<Ref<EffectEmitter>> FullScreenEffects;
     Ref<SceneObject> NailLowerLayer;  // read by no behaviour

@@ -73,8 +73,10 @@ TEST_F(MakeUpPainting, RubbingCompletesOnePieceShortAndKeepsTheColour) {
     EffectEmitter& flourish = m.FullScreenEffect.get();
     const int flourishes = flourish.plays();
 
+    m.maskLimit = -1;
     rub(tool, pieces.childAt(0));
     EXPECT_EQ(m.MaskCouner, 1);
+    EXPECT_EQ(m.maskLimit, count);  // written at every touch
     EXPECT_FLOAT_EQ(m.StatusSlider->value(), 1.0f / 6.0f);
     EXPECT_TRUE(m.StatusSlider->object().shown());
     EXPECT_TRUE(pieces.childAt(0)->find<RevealMask>()->enabled());
