@@ -1,8 +1,10 @@
 #include "scenes/dress_up/Drag3.h"
 
-#include "shell/DragMotion.h"
 #include <algorithm>
+#include <exception>
 #include <span>
+
+#include "shell/DragMotion.h"
 
 #include "platform/core/Game.h"
 #include "platform/input/PointerInput.h"
@@ -38,7 +40,8 @@ const PonyDressUpManager::Pose kMakeUp3Rest{{0.0f, 0.0f, 0.0f}, true, {0.334f, 0
 
 using DragMotion::switchIfPresent;
 
-// Absent in "MakeUp3", and a manager left from an earlier scene tests absent.
+// Absent in "MakeUp3", and a manager left from an earlier scene tests absent:
+// outside "MakeUp3" every step that reaches the manager asks first.
 PonyDressUpManager* manager() { return PonyDressUpManager::instance.tryGet(); }
 
 void allowListScrolling(bool on) {
@@ -91,10 +94,11 @@ bool Drag3::inMakeUp3() const { return game().scenes().activeName() == kMakeUp3;
 void Drag3::onFirstFrame() { startPos = object().localPosition(); }
 
 void Drag3::playDropSound() {
-    // A scene without a bank or without the slot drops silently.
+    // Any failure is swallowed: without a bank, its slot or a working sound
+    // device the press drops silently.
     try {
         SoundsManagerr::instance->DropSound->play();
-    } catch (const ScriptFault&) {
+    } catch (const std::exception&) {
     }
 }
 
@@ -122,13 +126,11 @@ void Drag3::zoom() {
         return;
     }
     PonyDressUpManager* m = manager();
-    if (game().scenes().activeName() == kPrincessScene) {
-        PonyDressUpManager& princess = PonyDressUpManager::instance.get();
-        PonyDressUpManager::takePose(princess.CurrentPony,
-                                     zoomFor(kPrincessZoom, kPrincessZoomOther, princess.gridNumber));
-    } else if (m) {
+    if (!m) return;
+    if (game().scenes().activeName() == kPrincessScene)
+        PonyDressUpManager::takePose(m->CurrentPony, zoomFor(kPrincessZoom, kPrincessZoomOther, m->gridNumber));
+    else
         PonyDressUpManager::takePose(m->CurrentPony, zoomFor(kChosenZoom, kChosenZoomOther, m->gridNumber));
-    }
 }
 
 void Drag3::onHold() {
@@ -165,11 +167,11 @@ void Drag3::onRelease() {
         switchIfPresent<UiPicture>(proxy, false);
         switchIfPresent<PictureView>(proxy, false);
     }
-    if (game().scenes().activeName() == kPrincessScene) {
-        PonyDressUpManager::takePose(PonyDressUpManager::instance->CurrentPony, PonyDressUpManager::kPrincessRest);
-    } else if (!makeUp3 && manager()) {
+    if (makeUp3 || !manager()) return;
+    if (game().scenes().activeName() == kPrincessScene)
+        PonyDressUpManager::takePose(manager()->CurrentPony, PonyDressUpManager::kPrincessRest);
+    else
         PonyDressUpManager::takePose(manager()->CurrentPony, PonyDressUpManager::kChosenRest);
-    }
 }
 
 void Drag3::onOverlapBegin(Ref<SceneObject> other) {

@@ -1,5 +1,7 @@
 #include "scenes/dress_up/MakeUpDrag.h"
 
+#include <exception>
+
 #include "shell/DragMotion.h"
 #include "platform/core/Game.h"
 #include "platform/input/PointerInput.h"
@@ -71,10 +73,11 @@ CAREDAY_REGISTER(MakeUpDrag);
 void MakeUpDrag::onFirstFrame() { startPos = object().localPosition(); }
 
 void MakeUpDrag::playDropSound() {
-    // A scene without a bank or without the slot drops silently.
+    // Any failure is swallowed: without a bank, its slot or a working sound
+    // device the press drops silently.
     try {
         SoundsManagerr::instance->DropSound->play();
-    } catch (const ScriptFault&) {
+    } catch (const std::exception&) {
     }
 }
 

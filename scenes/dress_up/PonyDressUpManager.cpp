@@ -1,5 +1,7 @@
 #include "scenes/dress_up/PonyDressUpManager.h"
 
+#include <exception>
+
 #include "platform/core/Game.h"
 #include "platform/media/PictureView.h"
 #include "platform/services/IndexNamedButton.h"
@@ -159,7 +161,7 @@ void PonyDressUpManager::PlayEffect() {
     try {
         const int i = game().random().rangeInt(0, static_cast<int>(FullScreenEffects.size()));
         entry(FullScreenEffects, i)->play();
-    } catch (const ScriptFault&) {
+    } catch (const std::exception&) {
     }
 }
 
@@ -174,7 +176,7 @@ void PonyDressUpManager::HandOn() {
             if (!o->shown() || !o->find<PictureView>() || o->childTotal() == 0) continue;
             if (o->name() == part) o->childAt(kHandChild)->setShown(true);
         }
-    } catch (const ScriptFault&) {
+    } catch (const std::exception&) {
     }
 }
 
@@ -183,7 +185,7 @@ void PonyDressUpManager::HandOff() {
     try {
         for (SceneObject* o : game().sceneOrder())
             if (o->shown() && o->tag() == kHandTag) o->setShown(false);
-    } catch (const ScriptFault&) {
+    } catch (const std::exception&) {
     }
 }
 

@@ -223,4 +223,29 @@ TEST(DressUpItemDrag, AHeldItemCarriesTheProxyAndLocksItsList) {
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
+// The drop sound's block swallows any failure, not only a script's: the press
+// and the release go on.
+TEST(DressUpItemDrag, AFailingDropSoundLeavesThePressGoingOn) {
+    TestWorld w;
+    useGameScenes(w);
+    PointerDriver pointer(w);
+    w.open("DressUp");
+    w.step(2);
+    tapWidget(pointer, childByPath(w.get("Canvas"), "DressButtons/2"));
+    w.seconds(1.0);
+    breakDropSound(w.game());
+    DressUpManager& d = DressUpManager::instance.get();
+    Ref<SceneObject> item = childByPath(w.get("Canvas"), "DressPanel2/List/1");
+    SceneObject& proxy = w.get("DragDummy");
+    pointer.press(Vec2(item->position()));
+    EXPECT_TRUE(proxy.find<PictureView>()->visible());
+    EXPECT_TRUE(proxy.find<HitBox>()->enabled());
+    EXPECT_TRUE(d.CurrentHand->shown());
+    pointer.release();
+    EXPECT_FALSE(proxy.find<HitBox>()->enabled());
+    EXPECT_FALSE(d.CurrentHand->shown());
+    EXPECT_TRUE(d.CurrentGrid->scrollVertical);
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
 }  // namespace

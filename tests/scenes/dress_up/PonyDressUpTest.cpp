@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/media/PictureView.h"
+#include "platform/input/ViewCamera.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiWidgets.h"
 #include "platform/ui/UiScrollView.h"
 #include "scenes/dress_up/Drag3.h"
 #include "scenes/dress_up/MakeUpManager.h"
@@ -85,6 +87,55 @@ TEST_F(PonyAccessories, AnItemDressesOnlyThePartOfItsListsName) {
     w.seconds(1.1);
     EXPECT_TRUE(near(m.CurrentPony->position(), Vec3(-0.54f, -0.19f, 0.0f)));
     EXPECT_TRUE(near(m.CurrentPony->localScale(), Vec3(0.318f)));
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// The drop sound's block swallows any failure, not only a script's: the press goes on.
+TEST_F(PonyAccessories, AFailingDropSoundLeavesThePressGoingOn) {
+    open("PonyAccessories");
+    openCategory(4);
+    breakDropSound(w.game());
+    SceneObject& proxy = w.get("DragDummy");
+    pickUp(4, 1);
+    EXPECT_EQ(proxy.name(), "Glasses");
+    EXPECT_TRUE(proxy.find<HitBox>()->enabled());
+    EXPECT_EQ(proxy.find<PictureView>()->picture, item(4, 1)->childAt(0)->find<UiPicture>()->picture);
+    EXPECT_TRUE(near(manager().CurrentPony->localPosition(), Vec3(1.0f, -1.55f, 0.0f)));  // the zoom ran
+    pointer.release();
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// "PrincessDressUp" without its manager (or with one left from an earlier
+// scene): the items still carry the proxy, and nothing zooms.
+TEST(PrincessWithoutManager, AnItemIsCarriedAndNothingReachesTheManager) {
+    TestWorld w;
+    PointerDriver pointer(w);
+    w.codeScenes().add("PrincessDressUp", [](Game& g) {
+        g.create("Main Camera")->add<ViewCamera>().zoom = 5.4f;
+        Ref<SceneObject> proxy = g.create("DragDummy");
+        proxy->setTag("dummy");
+        proxy->add<PictureView>().setVisible(false);
+        proxy->add<HitBox>().setEnabled(false);
+        proxy->add<Drag3>();
+        Ref<SceneObject> list = g.create("Cap");
+        Ref<SceneObject> icon = g.create("0", list);
+        icon->setTag("tool");
+        icon->setPosition(Vec3(-3.0f, 0.0f, 0.0f));
+        icon->add<HitBox>();
+        g.create("Icon", icon)->add<UiPicture>().picture = g.system<PictureLibrary>().get("Star");
+        icon->add<Drag3>().dragged = proxy;
+    });
+    w.open("PrincessDressUp");
+    w.step();
+    ASSERT_FALSE(PonyDressUpManager::instance);
+    SceneObject& proxy = w.get("DragDummy");
+    pointer.press(Vec2(-3.0f, 0.0f));
+    EXPECT_EQ(proxy.name(), "Cap");
+    EXPECT_TRUE(proxy.find<PictureView>()->visible());
+    pointer.moveTo(Vec2(1.0f, 1.0f));
+    pointer.release();
+    EXPECT_FALSE(proxy.find<HitBox>()->enabled());
+    w.seconds(1.0);
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
