@@ -225,9 +225,11 @@ void Drag2::pressAsTool(SceneObject& proxy) {
         self.find<ScaleHelper2>()->setEnabled(false);
     }
     switchIfPresent<ScaleHelper2>(self, false);
+    // Without the styling companion the style handling is left alone.
+    if (!Level1B::instance) return;
     for (const char* styleTool : kStyleTools) {
         if (proxy.name() != styleTool) continue;
-        Level1B::instance->SelectWavyTool();  // a style tool lives only beside the styling companion
+        Level1B::instance->SelectWavyTool();
         break;
     }
 }

@@ -10,6 +10,9 @@
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiWidgets.h"
+#include "scenes/pony_salon/Drag2.h"
+#include "scenes/pony_salon/Level1B.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "scenes/pony_salon/Level2Drag.h"
 #include "scenes/pony_salon/Level2Manager.h"
@@ -558,6 +561,30 @@ TEST_F(HoofScene, EveryDesignPressShowsTheDoneButtonAgainAndTheDoneButtonLeavesT
     pointer.tapObject("SalonButton");
     w.step();
     EXPECT_EQ(w.sceneName(), "Level1");
+    expectNoFault();
+}
+
+// A style tool in a salon scene without the styling companion: the style
+// handling is left alone and the rest of the press runs.
+TEST_F(HoofScene, AStyleToolWithoutTheStylingCompanionIsCarriedLikeAnyTool) {
+    ASSERT_FALSE(Level1B::instance);
+    Level1Manager& salon = Level1Manager::instance.get();
+    Game& g = w.game();
+    Ref<SceneObject> curl = g.create("curl");
+    curl->setTag("tool");
+    curl->setPosition(Vec3(-6.0f, 2.0f, 0.0f));
+    curl->add<HitBox>();
+    curl->add<UiPicture>().picture = g.system<PictureLibrary>().get("Star");
+    curl->add<Drag2>().dragged = salon.dragged;
+    w.step();
+    SceneObject& proxy = salon.dragged.get();
+    pointer.press(at(curl));
+    EXPECT_EQ(proxy.name(), "curl");
+    EXPECT_EQ(salon.CurrentTool, curl);
+    EXPECT_TRUE(proxy.find<HitBox>()->enabled());
+    EXPECT_EQ(proxy.find<PictureView>()->picture.name(), "Star");
+    pointer.dragAlong({{-5.0f, 1.0f}, {-4.0f, 0.0f}});
+    pointer.release();
     expectNoFault();
 }
 
