@@ -16,7 +16,9 @@ constexpr float kWobbleShiftTime = 1.0f;
 bool tick(Ref<SceneObject> machine, UiSlider& bar) {
     bar.game().app().vibrate();
     tweenWobbleRotate(machine, TweenArgs().amount(kWobbleTurn).time(kWobbleTurnTime));
-    tweenWobbleMove(machine, TweenArgs().amount(kWobbleShift).time(kWobbleShiftTime));
+    // Parent-relative: a machine whose panel moves away while it still shakes
+    // goes with the panel instead of staying where the shake began.
+    tweenWobbleMove(machine, TweenArgs().amount(kWobbleShift).time(kWobbleShiftTime).local());
     bar.setValue(bar.value() + kBarStep);
     return bar.value() >= kCompleteAt;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/data/SceneLoader.h"
 #include "platform/media/ClipPlayer.h"
+#include "platform/input/Viewport.h"
 #include "platform/media/MotionMachine.h"
 #include "platform/media/PictureView.h"
 #include "platform/media/RevealMask.h"
@@ -541,6 +542,24 @@ TEST_F(StylingScene, HoldingTheMachineCompletesAtTheNinetySixthTick) {
     EXPECT_EQ(s.comb->find<PictureView>()->picture.name(), "StyleComb");
     expectNear(s.ColorBook->localPosition(), Vec3(-10.0f, 0.24f, 0.0f));
     expectNear(s.ColorTable->localPosition(), Vec3(10.0f, 0.0f, 0.0f));
+}
+
+// The machine shakes while it mixes; once done it leaves with its table and
+// stays off the screen, not over the pony's head.
+TEST_F(StylingScene, TheMachineLeavesWithItsTableWhenTheColouringEnds) {
+    pourAllAndWaitForTheMachine();
+    Level1B& s = styling();
+    const Vec3 machineOnTable = s.ColorMachine->localPosition();
+    pointer.press(at(s.MachineButton));
+    while (s.MachineButton->shownSelf()) pointer.hold(1);
+    pointer.release();
+    w.seconds(3.0);
+    expectNear(s.ColorTable->localPosition(), Vec3(10.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(s.ColorMachine->localPosition().x, machineOnTable.x, kNear);  // the shakes move it up and down only
+    // Its left edge is right of the screen's.
+    Viewport& view = w.game().system<Viewport>();
+    const float machineLeft = s.ColorMachine->position().x - s.ColorMachine->find<PictureView>()->drawSize().x / 2;
+    EXPECT_GT(view.worldToScreen(Vec3(machineLeft, 0.0f, 0.0f)).x, static_cast<float>(view.width()));
 }
 
 TEST_F(StylingScene, ReleasingPausesTheBarAfterOneMoreTick) {
