@@ -47,13 +47,26 @@ void paint(Ref<SceneObject> own, Ref<SceneObject> other) {
     MakeUpManager::instance->MaskCollider(own, other);
 }
 
+// The carried item goes on: the make-up manager dresses the part with the
+// proxy's picture, as in the accessory scenes.
+void wear(Ref<SceneObject> own, Ref<SceneObject> other) { MakeUpManager::instance->ApplyDress(own, other); }
+
 }  // namespace
 
-// Both rows are tested, in this order.
-const std::array<MakeUpDrag::OverlapRow, 2> MakeUpDrag::kOverlapBegin{{
-    {"BlushOnCollider", kMaskTag, &paint},
-    {"EyeShadowCollider", kMaskTag, &paint},
+// Every row is tested, in this order. The last serves "DressUp", whose list
+// items would otherwise come to nothing when dropped on the pony.
+const std::array<MakeUpDrag::OverlapRow, 3> MakeUpDrag::kOverlapBegin{{
+    {"BlushOnCollider", nullptr, kMaskTag, false, &paint},
+    {"EyeShadowCollider", nullptr, kMaskTag, false, &paint},
+    {nullptr, kDummyTag, nullptr, true, &wear},
 }};
+
+bool MakeUpDrag::OverlapRow::meets(const SceneObject& carrier, const SceneObject& other) const {
+    if (own && carrier.name() != own) return false;
+    if (ownTag && carrier.tag() != ownTag) return false;
+    if (otherTag && other.tag() != otherTag) return false;
+    return !sameName || carrier.name() == other.name();
+}
 
 void MakeUpDrag::describe(ClassBuilder<MakeUpDrag>& c) {
     c.field("isStop", &MakeUpDrag::isStop)
@@ -138,7 +151,7 @@ void MakeUpDrag::onRelease() {
 void MakeUpDrag::onOverlapBegin(Ref<SceneObject> other) {
     Ref<SceneObject> own = objectRef();
     for (const OverlapRow& row : kOverlapBegin)
-        if (own->name() == row.own && other->tag() == row.otherTag) row.action(own, other);
+        if (row.meets(own.get(), other.get())) row.action(own, other);
 }
 
 }  // namespace careday

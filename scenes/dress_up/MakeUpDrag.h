@@ -14,7 +14,8 @@ namespace careday {
 // in while it is held. The tool's tip carries its own copy, whose overlaps with
 // the rub pieces paint the chosen colour in. In "DressUp" a list item (tag
 // "tool") turns the shared proxy (tag "dummy") into itself and shows the
-// category's pointing hand until the release.
+// category's pointing hand until the release; the proxy, named after the
+// item's list, puts the item on the pony's part of that name.
 class MakeUpDrag : public ObjectScript {
 public:
     bool isStop = false;  // the object neither follows the pointer nor glides home
@@ -38,14 +39,18 @@ public:
     void onRelease() override;
     void onOverlapBegin(Ref<SceneObject> other) override;
 
-    // One row of the overlap table: the carrier's own name, the other
-    // object's tag, and what happens.
+    // One row of the overlap table: what the carrier and the other object
+    // must be (nullptr: anything), and what happens.
     struct OverlapRow {
-        const char* own;
-        const char* otherTag;
+        const char* own;       // the carrier's name
+        const char* ownTag;    // the carrier's tag
+        const char* otherTag;  // the other object's tag
+        bool sameName;         // the other object is named like the carrier
         void (*action)(Ref<SceneObject> own, Ref<SceneObject> other);
+
+        bool meets(const SceneObject& carrier, const SceneObject& other) const;
     };
-    static const std::array<OverlapRow, 2> kOverlapBegin;
+    static const std::array<OverlapRow, 3> kOverlapBegin;
 
 private:
     void playDropSound();

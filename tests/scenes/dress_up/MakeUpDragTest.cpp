@@ -194,12 +194,12 @@ TEST(DressUpItemDrag, AHeldItemCarriesTheProxyAndLocksItsList) {
     w.seconds(1.0);
     DressUpManager& d = DressUpManager::instance.get();
     ASSERT_TRUE(d.CurrentGrid);
-    Ref<SceneObject> item = childByPath(w.get("Canvas"), "DressPanel2/List/1");
+    Ref<SceneObject> item = childByPath(w.get("Canvas"), "DressPanel2/Bridle/1");
     SceneObject& proxy = w.get("DragDummy");
     const Vec3 home = item->localPosition();
 
     pointer.press(Vec2(item->position()));
-    EXPECT_EQ(proxy.name(), "List");
+    EXPECT_EQ(proxy.name(), "Bridle");  // the name of the item's list
     EXPECT_TRUE(proxy.find<PictureView>()->visible());
     EXPECT_TRUE(proxy.find<HitBox>()->enabled());
     EXPECT_EQ(proxy.find<PictureView>()->picture.name(), item->childAt(0)->find<UiPicture>()->picture.name());
@@ -223,6 +223,38 @@ TEST(DressUpItemDrag, AHeldItemCarriesTheProxyAndLocksItsList) {
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
+// An item of each dress-up list carried onto the pony is worn there, on the
+// part named like its list; the item itself glides back into the list.
+TEST(DressUpItemDrag, ADroppedItemIsWornOnThePony) {
+    TestWorld w;
+    useGameScenes(w);
+    PointerDriver pointer(w);
+    w.open("DressUp");
+    w.step(2);
+    MakeUpManager& m = MakeUpManager::instance.get();
+    const char* const lists[] = {"Tail", "Dress", "Bridle", "Necklace"};
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(lists[n]);
+        tapWidget(pointer, childByPath(w.get("Canvas"), "DressButtons/" + std::to_string(n)));
+        w.seconds(1.0);
+        const Ref<SceneObject> item = childByPath(w.get("Canvas"),
+                                                  "DressPanel" + std::to_string(n) + "/" + lists[n] + "/" + std::to_string(n % 4));
+        const Ref<SceneObject> part = m.CurrentPony->findChild(lists[n]);
+        ASSERT_TRUE(part);
+        EXPECT_FALSE(part->find<PictureView>()->visible());
+        const Vec3 home = item->localPosition();
+        pointer.press(Vec2(item->position()));
+        pointer.dragAlong({Vec2(0.0f, 3.0f), Vec2(part->find<HitBox>()->worldBounds().centre())}, 3);
+        EXPECT_TRUE(part->find<PictureView>()->visible());
+        EXPECT_EQ(part->find<PictureView>()->picture, item->childAt(0)->find<UiPicture>()->picture);
+        pointer.release();
+        w.seconds(2.0);  // 7 world units a second
+        EXPECT_TRUE(part->find<PictureView>()->visible());  // it stays on
+        EXPECT_TRUE(near(item->localPosition(), home));
+    }
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
 // The drop sound's block swallows any failure, not only a script's: the press
 // and the release go on.
 TEST(DressUpItemDrag, AFailingDropSoundLeavesThePressGoingOn) {
@@ -235,7 +267,7 @@ TEST(DressUpItemDrag, AFailingDropSoundLeavesThePressGoingOn) {
     w.seconds(1.0);
     breakDropSound(w.game());
     DressUpManager& d = DressUpManager::instance.get();
-    Ref<SceneObject> item = childByPath(w.get("Canvas"), "DressPanel2/List/1");
+    Ref<SceneObject> item = childByPath(w.get("Canvas"), "DressPanel2/Bridle/1");
     SceneObject& proxy = w.get("DragDummy");
     pointer.press(Vec2(item->position()));
     EXPECT_TRUE(proxy.find<PictureView>()->visible());
