@@ -142,6 +142,10 @@ def catalog():
                                    points=[[-0.5, 0.25], [0.05, 0.25], [0.05, 0.5], [0.5, 0.0], [0.05, -0.5],
                                            [0.05, -0.25], [-0.5, -0.25]]),
         "StyleHomeButton": picture("ellipse", "#FF8FC8", [96, 96], "Home"),
+        # Back from the colours to the styles: an arrow pointing left.
+        "StyleBackToStyles": picture("polygon", "#B04A8C", [120, 90],
+                                     points=[[0.5, 0.25], [-0.05, 0.25], [-0.05, 0.5], [-0.5, 0.0], [-0.05, -0.5],
+                                             [-0.05, -0.25], [0.5, -0.25]]),
         "StyleReplayButton": picture("ellipse", "#FFB347", [96, 96], "Again"),
         "StyleMachineButton": picture("ellipse", "#E53935", [150, 150], "hold"),
         "StyleSkipButton": picture("roundedRectangle", "#B0BEC5", [170, 80], "Skip", corner=0.45),
@@ -370,11 +374,13 @@ def colour_grid():
             click(styling("SelectStyle"), TAP),
         ], children=[obj(f"ColorImage{i}", id=f"colorImage{i}", shown=False,
                          parts=[ui_picture(body_colour(0, colour), size=[120, 150], pointer=False)])]))
+    back = obj("StylesButton", position=[0, -390], parts=[
+        ui_picture("StyleBackToStyles"), click(styling("showStyle"), TAP)])
     return obj("ColorGrid1", id="colorGrid1", shown=False, position=[-1200, 0], children=[
         obj("Panel", parts=[ui_picture("StyleColorGridPanel", pointer=False)]),
         obj("Title", position=[0, 285], parts=[
             {"kind": "UiLabel", "text": "Colours", "size": [300, 60], "fontSize": 44, "colour": "#1E5A8A"}]),
-    ] + buttons)
+    ] + buttons + [back])
 
 
 ACCESSORIES = ["StyleAccBow", "StyleAccCrown", "StyleAccFlower", "StyleAccStar", "StyleAccNecklace", "StyleAccHeart"]
@@ -510,26 +516,41 @@ def colouring_ui():
     ])
 
 
-def shared_canvas_objects():
-    """The styling UI of both scenes: the grids, the accessory panels, the bar and the done buttons."""
-    return [
+# The panels' holder sits at the screen's left edge, so that the companion's
+# own places read as they are: (210, 260) from it is where a panel stands in
+# view (StyleGridPos), (-400, 0) puts a panel away past the edge.
+STYLE_PANELS_AT = [-930, -260]
+STYLE_GRID_POS = [210, 260]
+
+
+def style_panels():
+    """The style, colour and accessory panels with the marker of the place in view."""
+    return obj("StylePanels", position=STYLE_PANELS_AT, children=[
+        obj("StyleGridPos", id="styleGridPos", position=STYLE_GRID_POS),
         style_grid(False),
         style_grid(True),
         colour_grid(),
         accessory_panel(False),
         accessory_panel(True),
+    ])
+
+
+def shared_canvas_objects():
+    """The styling UI of both scenes: the panels, the bar and the done buttons. The colour
+    done button puts the comb and the colour grids away as it brings in the accessories."""
+    return [
+        style_panels(),
         obj("statusSlider", id="statusSlider", shown=False, position=[0, 390], parts=[
             {"kind": "UiSlider", "size": [500, 30], "fillColour": "#66BB6A"}]),
         obj("done2", id="done2", shown=False, position=[430, -400], parts=[
             ui_picture("StyleDoneButton"), click(styling("StyleDone"), TAP)]),
         obj("ColorDoneButton", id="colorDoneButton", shown=False, position=[430, -400], parts=[
-            ui_picture("StyleDoneButton"), click(styling("showAccessory2"), TAP)]),
+            ui_picture("StyleDoneButton"), click(styling("showAccessory2"), styling("showAccessory"), TAP)]),
     ]
 
 
 def level1b_canvas():
-    return obj("Canvas", scale=0.01, children=[obj("StyleGridPos", id="styleGridPos", position=[-720, 0])]
-               + shared_canvas_objects() + [
+    return obj("Canvas", scale=0.01, children=shared_canvas_objects() + [
         colour_bars(),
         obj("Needle", id="needle", position=[-1300, 0], parts=[ui_picture("StyleNeedle", pointer=False)]),
         # The style box comes out once the colouring is done (skipped or mixed).
@@ -621,9 +642,9 @@ STYLING_SCENE_ONLY = (
     "FirstScrollerpos", "FirstScroller", "FirstScrollerParent", "FirstBox", "BackShine", "FirstBoxParticles", "Box1",
     "Box2", "Box2Pos", "Clothes", "CurrentGirl", "SecondScrollerpos", "SecondScroller", "SecondScrollerParent",
     "SecondBox", "SecondBackShine", "SecondBoxParticles", "ColorButton", "StyleMaskParent", "Dragged",
-    "StaitnerTool", "WavyTool", "ScessorMaskParent", "Needle", "ColorGrid", "AccessoryImage", "ColorBook",
+    "StaitnerTool", "WavyTool", "ScessorMaskParent", "Needle", "AccessoryImage", "ColorBook",
     "ColorTable", "BackButton", "SkipButton", "Bottles", "BottleHand", "MachineHand", "MachineButton", "Juglayers",
-    "ColorBrush", "steamParticles", "SatusSlider", "ColorMachine", "GirlMakeuP", "ColorGrid2")
+    "ColorBrush", "steamParticles", "SatusSlider", "ColorMachine", "GirlMakeuP")
 
 
 def companion_fields(hub=False):
@@ -664,6 +685,8 @@ def companion_fields(hub=False):
     f.update({"ColorDoneButton": "@colorDoneButton", "Acess1": "@acess1", "Acess2": "@acess2"})
     if hub:
         f = {k: v for k, v in f.items() if k not in STYLING_SCENE_ONLY}
+        # The hub has no colour bars: its one colour grid is the second one too.
+        f["ColorGrid2"] = "@colorGrid1"
     return f
 
 

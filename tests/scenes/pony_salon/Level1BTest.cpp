@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/data/SceneLoader.h"
-#include "platform/media/ClipPlayer.h"
 #include "platform/input/Viewport.h"
+#include "platform/media/ClipPlayer.h"
 #include "platform/media/MotionMachine.h"
 #include "platform/media/PictureView.h"
 #include "platform/media/RevealMask.h"
@@ -15,6 +15,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiSelection.h"
+#include "platform/ui/UiWidget.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Drag.h"
 #include "scenes/pony_salon/Level1B.h"
@@ -42,6 +43,19 @@ void expectNear(const Vec3& actual, const Vec3& expected) {
 }
 
 Vec2 at(const Ref<SceneObject>& o) { return Vec2(o->position()); }
+
+// A panel (its picture, child "Panel") lies wholly left or right of the screen.
+// A panel (its own widget, else its picture, child "Panel") lies wholly left
+// or right of the screen.
+bool offScreen(Game& game, SceneObject& panel) {
+    Ref<UiWidget> own = panel.find<UiWidget>();
+    const UiWidget& widget = own ? own.get() : panel.findChild("Panel")->find<UiWidget>().get();
+    const float half = 0.5f * widget.rectSize().x * widget.object().worldScale().x;
+    Viewport& view = game.system<Viewport>();
+    const Vec3 centre(widget.worldCentre(), 0.0f);
+    return view.worldToScreen(centre + Vec3(half, 0.0f, 0.0f)).x < 0.0f ||
+           view.worldToScreen(centre - Vec3(half, 0.0f, 0.0f)).x > static_cast<float>(view.width());
+}
 
 int piecesTouched(const SceneObject& parent) {
     int n = 0;
@@ -640,6 +654,59 @@ TEST_F(StylingScene, BackToStyleClearsTheColouringAndBringsTheGridBackIn) {
     EXPECT_FALSE(s.GirlMakeuP->shownSelf());
 }
 
+// ---- back to the styles -----------------------------------------------------------------------
+
+// Both styling scenes: "Level1B", and the hub opened for styling only.
+struct StylingStart {
+    const char* scene;
+    int gMakeup;
+};
+void PrintTo(const StylingStart& c, std::ostream* os) { *os << c.scene; }
+
+class BackToTheStyles : public ::testing::TestWithParam<StylingStart> {};
+
+// Once a style is combed in, its colour grid has a button back to the styles
+// (showStyle): the colour grid goes past the screen's edge and the style grid
+// comes back to its place in view.
+TEST_P(BackToTheStyles, TheColourGridsButtonBringsTheStylesBack) {
+    const StylingStart c = GetParam();
+    TestWorld w;
+    useDataScenes(w);
+    PointerDriver pointer(w);
+    w.settings().writeInt("GMakeup", c.gMakeup);
+    w.open(c.scene);
+    ASSERT_EQ(w.sceneName(), c.scene);
+    w.seconds(1.0);
+    Level1B& s = Level1B::instance.get();
+    Level1Manager& m = Level1Manager::instance.get();
+    if (s.SkipButton) {  // the styling scene's colouring screen comes first
+        pointer.tap(at(s.SkipButton));
+        w.seconds(1.0);
+    }
+    pointer.tap(at(m.StyleGrid->findChild("4")));
+    w.seconds(1.2);
+    pointer.press(at(s.comb));
+    for (int i = 0; i < s.maskParent2->childTotal() && !s.done2->shownSelf(); ++i) {
+        pointer.moveTo(at(s.maskParent2->childAt(i)));
+        pointer.hold(3);
+    }
+    pointer.release();
+    ASSERT_TRUE(s.done2->shownSelf());
+    pointer.tap(at(s.done2));
+    w.seconds(0.6);
+    ASSERT_FALSE(offScreen(w.game(), s.ColorGrid1.get()));
+    ASSERT_TRUE(offScreen(w.game(), m.StyleGrid.get()));
+
+    pointer.tap(at(s.ColorGrid1->findChild("StylesButton")));
+    w.seconds(1.1);
+    EXPECT_TRUE(offScreen(w.game(), s.ColorGrid1.get()));
+    expectNear(m.StyleGrid->position(), m.StyleGridPos->position());
+    EXPECT_FALSE(offScreen(w.game(), m.StyleGrid.get()));
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+INSTANTIATE_TEST_SUITE_P(Scenes, BackToTheStyles,
+                         ::testing::Values(StylingStart{"Level1B", 0}, StylingStart{"Level1", 1}));
+
 // ---- accessories ---------------------------------------------------------------------------------
 
 class AccessoryScene : public StylingScene {
@@ -669,12 +736,19 @@ protected:
     std::vector<Ref<SceneObject>> spots, icons;
 };
 
-TEST_F(AccessoryScene, TheAccessoryPanelComesInAndTheGridsLeave) {
+// The colour done button brings the accessories in (showAccessory2) and puts
+// the comb and the colour grids away (showAccessory): the colour grid's place
+// of showAccessory, started after, wins.
+TEST_F(AccessoryScene, TheAccessoryPanelComesInAndTheGridsAndTheCombLeave) {
     Level1B& s = styling();
     EXPECT_FALSE(s.ColorDoneButton->shownSelf());
     expectNear(s.Acess1->localPosition(), salon().StyleGridPos->localPosition());
     expectNear(salon().StyleGrid->localPosition(), Vec3(-1200.0f, 0.0f, 0.0f));
-    expectNear(s.ColorGrid1->localPosition(), Vec3(-1200.0f, 0.0f, 0.0f));
+    expectNear(s.ColorGrid1->localPosition(), Vec3(-400.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(offScreen(w.game(), s.ColorGrid1.get()));
+    expectNear(s.ColorGrid2->localPosition(), Vec3(-400.0f, 0.0f, 0.0f));
+    expectNear(s.comb->localPosition(), Vec3(-3.7f, -6.0f, 0.0f));
+    EXPECT_FALSE(offScreen(w.game(), s.Acess1.get()));
 }
 
 TEST_F(AccessoryScene, ADroppedAccessoryFillsItsSpot) {
