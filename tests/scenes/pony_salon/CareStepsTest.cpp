@@ -211,33 +211,32 @@ TEST_P(Massage, GainsAFixedStepPerContactPausesWhenLeftAndArmsTheSteamerButton) 
     m.OilDropParent->setShown(true);
     const Vec3 onZone(Vec2(zone(c.body)->position()), 0.0f);
 
-    float expected = 0.0f;
-    int steps = 0;
-    auto rub = [&](int n) {
-        for (int i = 0; i < n; ++i) expected += 0.005f;
-        steps += n;
-        physicsSteps(n);
-    };
+    // 0.005 a physics step of contact, in single precision: 100 steps make
+    // 0.4999997, and the 197th is the first to reach 0.98.
+    constexpr float kAfterOneStep = 0.005f;
+    constexpr float kAfterHundredSteps = 0.499999672f;
+    constexpr int kStepsToComplete = 197;
     handOn(onZone);
-    rub(100);
-    EXPECT_NEAR(m.StatusSlider->value(), expected, 1e-5f);
+    physicsSteps(1);
+    EXPECT_FLOAT_EQ(m.StatusSlider->value(), kAfterOneStep);
+    physicsSteps(99);
+    EXPECT_FLOAT_EQ(m.StatusSlider->value(), kAfterHundredSteps);
     EXPECT_TRUE(m.StatusSlider->object().shownSelf());
     EXPECT_TRUE(bank().rubSound->playing());
     // The oil fades as the bar fills.
     for (int i = 0; i < m.OilDropParent->childTotal(); ++i)
-        EXPECT_NEAR(m.OilDropParent->childAt(i)->find<PictureView>()->tintColor.a, 1.0f - expected, 1e-5f);
+        EXPECT_FLOAT_EQ(m.OilDropParent->childAt(i)->find<PictureView>()->tintColor.a, 1.0f - kAfterHundredSteps);
 
     // Leaving the zone keeps the bar where it is.
     hand().setPosition(kAway);
     physicsSteps(30);
-    EXPECT_NEAR(m.StatusSlider->value(), expected, 1e-5f);
+    EXPECT_FLOAT_EQ(m.StatusSlider->value(), kAfterHundredSteps);
 
     hand().setPosition(onZone);
-    while (expected < 0.98f) {
-        ASSERT_NE(hand().tag(), "done") << "step " << steps;
-        rub(1);
-    }
-    EXPECT_NEAR(steps, 196, 1);  // 0.98 / 0.005 steps of contact, give or take the rounding
+    physicsSteps(kStepsToComplete - 100 - 1);
+    EXPECT_NE(hand().tag(), "done");
+    EXPECT_LT(m.StatusSlider->value(), 0.98f);
+    physicsSteps(1);
     EXPECT_EQ(hand().tag(), "done");
     EXPECT_TRUE(hand().find<Drag>()->isStop);
     EXPECT_FALSE(hand().find<HitBox>()->enabled());

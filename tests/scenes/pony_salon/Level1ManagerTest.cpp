@@ -9,6 +9,7 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "shell/RotateHelper.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/DataScenes.h"
 #include "tests/support/PointerDriver.h"
@@ -275,12 +276,22 @@ TEST_F(SalonHub, TheDryerProxyIsMirroredOnTheLeftHalfAndAtTheMiddle) {
     expectNear(proxy.localScale(), Vec3(1.0f));
 }
 
+// With no full-screen effect to play, the shampoo step still completes: its
+// completion goes on past the effect and arms the sponge.
 TEST_F(SalonHub, AStepCompletesWithoutAnEffectWhenThereIsNone) {
     open(0);
-    manager().FullScreenEffects.clear();
-    manager().PlayEffect();
-    w.step();
-    EXPECT_FALSE(w.log().containsPart("ScriptFault"));
+    w.seconds(1.5);
+    pointer.tapObject("BodyActivityButton");
+    w.seconds(2.5);
+    Level1Manager& m = manager();
+    m.FullScreenEffects.clear();
+    ASSERT_TRUE(armed(m.ShampoTool));
+    ASSERT_FALSE(armed(m.SpongeTool));
+    rubOver(w, pointer, m.ShampoTool, m.ShamoDropParent);
+    EXPECT_EQ(m.ShampoTool->tag(), "done");
+    EXPECT_TRUE(armed(m.SpongeTool));
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
 // The proxy's return at the end of a step: 0.1 s, then a 0.3 s flight onto the
