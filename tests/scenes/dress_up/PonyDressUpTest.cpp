@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <set>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "platform/media/PictureView.h"
 #include "platform/input/ViewCamera.h"
 #include "platform/physics/HitBox.h"
@@ -215,6 +223,46 @@ TEST_F(PonyAccessories, TheSecondSceneShowsTheChosenPonyAndGoesHomeWithoutAnAd) 
     w.step();
     EXPECT_EQ(w.sceneName(), "selection");
     EXPECT_EQ(w.settings().readInt("addd"), 0);
+}
+
+// The colours an image picture fills with, less the kit's ink and white.
+std::set<std::string> fills(Game& game, const Picture& picture) {
+    std::ifstream file(game.options().dataDir + "/" + picture.look().imagePath);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string svg = text.str();
+    std::set<std::string> out;
+    static const std::regex fill(R"re(fill="(#[0-9A-Fa-f]{6})")re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), fill); it != std::sregex_iterator(); ++it) {
+        std::string colour = (*it)[1];
+        std::transform(colour.begin(), colour.end(), colour.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (colour != "#4B3550" && colour != "#FFFFFF") out.insert(colour);
+    }
+    return out;
+}
+
+// "My pony" is the pony of the chooser's card: its coat and hair drawn in the
+// colours the chooser's pictures of that pony are drawn in.
+TEST_F(PonyAccessories, MyPonyIsThePonyOfTheChoosersCard) {
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        w.settings().writeInt("currentPony", k);
+        open("PonyAccessories");
+        EXPECT_EQ(manager().CurrentPony, manager().Ponies.at(static_cast<std::size_t>(k)));
+        PictureLibrary& pictures = w.game().system<PictureLibrary>();
+        const std::string n = std::to_string(k);
+        const struct {
+            const char* part;
+            std::string card;
+        } looks[] = {{"Body", "PonyBody" + n}, {"Mane", "PonyMane" + n}, {"PonyTail", "PonyTail" + n}};
+        for (const auto& look : looks) {
+            const std::set<std::string> rig = fills(w.game(), part(look.part)->find<PictureView>()->picture);
+            const std::set<std::string> card = fills(w.game(), pictures.get(look.card));
+            EXPECT_FALSE(rig.empty()) << look.part;
+            EXPECT_TRUE(std::includes(card.begin(), card.end(), rig.begin(), rig.end()))
+                << look.part << " is not in the colours of " << look.card;
+        }
+    }
 }
 
 TEST_F(PonyAccessories, HomeFromThePrincessAsksForAnAd) {

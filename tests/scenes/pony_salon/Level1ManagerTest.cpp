@@ -57,6 +57,18 @@ protected:
     PointerDriver pointer{w};
 };
 
+// The chosen pony's mane and tail, every pony of the chooser.
+TEST_F(SalonHub, ThePonyWearsTheChosenPonysHair) {
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        w.settings().writeInt("currentPony", k);
+        open(0);
+        w.step();
+        EXPECT_EQ(w.get("Mane").find<PictureView>()->picture.name(), "PonyMane" + std::to_string(k));
+        EXPECT_EQ(w.get("Tail").find<PictureView>()->picture.name(), "PonyTail" + std::to_string(k));
+    }
+}
+
 TEST_F(SalonHub, StoredStylingOnlyGoesStraightToStyling) {
     open(1);
     Level1Manager& m = manager();
