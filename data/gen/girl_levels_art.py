@@ -345,7 +345,289 @@ def hand_picture(skin, nail, cx, cy, s):
     return body
 
 
+# ---- the spa ------------------------------------------------------------------------
+# Pictures of both spa scenes. The face close-up and its overlays share one
+# frame (the face picture's units times FACE_SCALE), the hands' overlay the
+# nails' box; girl_spa_layout.py says where everything lies.
+
+import girl_spa_layout as L  # noqa: E402
+
+TEAL = "#58C7D9"
+WOOD = "#E0B07A"
+TOWEL = "#FFFFFF"
+PASTE = "#9BD67A"
+OIL = "#F5B041"
+SPA_SKIN = SKIN
+NAIL = "#FFC2D6"
+POLISH = "#C79A86"
+
+
+def face_frame(body):
+    """A picture in the face close-up's frame: the face's units, FACE_SCALE larger."""
+    return group(body, 0, 0, L.FACE_SCALE)
+
+
+def write_face_layer(name, body):
+    w, h = L.FACE_BOX
+    write(name, w * L.FACE_SCALE, h * L.FACE_SCALE, face_frame(body))
+
+
+def pointing_hand():
+    return outlined([path("M40 4C50 4 52 12 52 20L52 52L72 56C84 58 86 70 84 82L78 102L22 102L14 70"
+                          "C12 60 22 56 28 62L28 20C28 12 30 4 40 4Z", SPA_SKIN)], width=4)
+
+
+def write_spa_room():
+    tiles = "".join(draw(rect(x + 4, y + 4, 92, 92, 10, "#E6F6F8")) for x in range(0, 1800, 100)
+                    for y in range(0, 700, 100))
+    # the shelf stands where the second part's tray will hide it
+    shelf = outlined([rect(1300, 330, 340, 26, 8, WOOD)], width=4) + "".join(
+        outlined([rect(x, 280, 62, 50, 10, c)], width=3) for x, c in ((1320, "#FFB3C7"), (1398, "#B9E4F0"),
+                                                                      (1476, WHITE), (1554, "#FFE08A")))
+    plant = outlined([path("M250 700C230 600 170 560 150 480C220 520 250 580 262 650C270 560 300 500 360 460"
+                           "C350 540 300 600 282 700Z", "#7BC67E")], width=4, ink="#3E7D46") + outlined(
+        [rect(200, 690, 110, 110, 20, "#F7A072")], width=4)
+    floor = plain(rect(0, 700, 1800, 300, 0, "#CFEDEF"), rect(0, 700, 1800, 14, 0, "#A9D8DC"))
+    write("GirlSpaWall", 1800, 1000, plain(rect(0, 0, 1800, 1000, 0, "#F4FBFC")) + tiles + floor + shelf + plant)
+    # the decoration over the room's top corners: flower swags, then hanging leaves
+    def swags(colour, flower):
+        body = ""
+        for sign in (-1, 1):
+            x0 = 0 if sign < 0 else 1800
+            d = (f"M{x0} 0L{x0 - sign * 330} 0Q{x0 - sign * 250} 150 {x0} 260Z")
+            body += outlined([path(d, colour)], width=5)
+            for i in range(4):
+                t = i / 3
+                body += outlined([circle(x0 - sign * (300 - 230 * t), 30 + 190 * t, 18, flower)], width=3) + plain(
+                    circle(x0 - sign * (300 - 230 * t), 30 + 190 * t, 7, YELLOW))
+        return body
+    write("GirlSpaDecorFirst", 1800, 1000, swags("#FFD1E1", WHITE))
+    write("GirlSpaDecorSecond", 1800, 1000, swags("#C9EEDB", "#FF8FC8"))
+    write("GirlSpaTable", 1800, 260, outlined([rect(6, 6, 1788, 250, 30, WOOD)], width=5)
+          + plain(rect(6, 6, 1788, 40, 20, shade(WOOD, 0.3)), bottom_band(6, 6, 1788, 250, 30, 60, shade(WOOD, -0.14))))
+    write("GirlSpaTableFront", 1800, 70, outlined([rect(4, 6, 1792, 60, 20, shade(WOOD, -0.1))], width=4))
+    write("GirlSpaSecTable", 560, 80, outlined([rect(6, 6, 548, 68, 20, WOOD)], width=4)
+          + plain(bottom_band(6, 6, 548, 68, 20, 22, shade(WOOD, -0.14))))
+    write("GirlSpaCandles", 260, 140, outlined([rect(10, 100, 240, 26, 8, WOOD)], width=4)
+          + "".join(outlined([rect(x, 100 - hgt, 36, hgt, 8, WHITE)], width=3)
+                    + outlined([path(f"M{x + 18} {100 - hgt - 30}Q{x + 30} {100 - hgt - 12} {x + 18} {100 - hgt - 4}"
+                                     f"Q{x + 6} {100 - hgt - 12} {x + 18} {100 - hgt - 30}Z", "#FFB627")], width=2.5)
+                    for x, hgt in ((40, 50), (110, 70), (180, 40))))
+
+
+def write_spa_first_part():
+    bowl = outlined([path("M10 40L250 40Q244 126 130 134Q16 126 10 40Z", TEAL), ellipse(130, 40, 120, 26, TEAL)])
+    bowl += plain(ellipse(130, 40, 104, 18, shade(TEAL, 0.45)),
+                  path("M200 56Q206 110 140 126Q220 116 236 56Z", shade(TEAL, -0.16)))
+    write("GirlSpaBowl", 260, 140, bowl)
+    write("GirlSpaBowlWater", 220, 50, outlined([ellipse(110, 25, 104, 19, "#8FD8F0")], width=3)
+          + plain(ellipse(80, 20, 30, 6, WHITE, 'fill-opacity="0.6"')))
+    write("GirlSpaBowlDrops", 180, 40, "".join(outlined([circle(x, 20, 9, c)], width=2.5)
+                                               for x, c in ((30, "#FFD23F"), (75, "#FF8FC8"), (120, "#FFD23F"),
+                                                            (155, WHITE))))
+    wisps = "".join(line(f"M{x} 150C{x - 30} 110 {x + 30} 80 {x} 20", colour="#B8CCD6", width=10,
+                         extra='stroke-opacity="0.8"') for x in (50, 80, 110))
+    write("GirlSpaSteam", 160, 160, wisps)
+    jug = outlined([path("M60 30L150 30L160 60C180 100 176 160 150 180L60 180C34 160 30 100 50 60Z", "#B9E4F0"),
+                    path("M50 46L10 36L20 60L52 70Z", "#B9E4F0"),
+                    path("M156 60C200 60 200 130 160 140L158 122C180 118 180 80 158 78Z", "#B9E4F0")])
+    jug += plain(path("M140 70C160 110 156 150 138 172L150 172C170 150 172 110 156 70Z", shade("#B9E4F0", -0.16)),
+                 path("M56 90L154 90C160 120 156 150 146 172L64 172C52 150 48 120 56 90Z", "#7FCDEA",
+                      'fill-opacity="0.75"'))
+    write("GirlSpaJug", 200, 190, jug)
+    write("GirlSpaStream", 120, 120, line("M110 10C60 14 24 50 14 110", colour="#7FCDEA", width=14)
+          + line("M110 10C60 14 24 50 14 110", colour=WHITE, width=4, extra='stroke-opacity="0.6"'))
+    dropper = outlined([rect(30, 50, 70, 100, 20, "#C9A7F5"), rect(46, 28, 38, 26, 8, "#FF8FC8"),
+                        path("M50 30L40 6L52 4L62 28Z", "#FF8FC8")])
+    dropper += plain(rect(80, 60, 14, 84, 7, shade("#C9A7F5", -0.16)), rect(40, 70, 20, 50, 8, WHITE,
+                                                                          'fill-opacity="0.5"'))
+    write("GirlSpaDropper", 120, 160, dropper)
+    write("GirlSpaDropperDrops", 120, 90, "".join(outlined([path(f"M{x} {y - 12}Q{x + 9} {y + 2} {x} {y + 8}"
+                                                                  f"Q{x - 9} {y + 2} {x} {y - 12}Z", "#FFD23F")],
+                                                            width=2.5)
+                                                  for x, y in ((100, 16), (72, 38), (46, 60), (22, 80))))
+    write("GirlSpaPlate", 260, 80, outlined([ellipse(130, 44, 124, 32, WHITE)]) + plain(
+        ellipse(130, 40, 100, 20, "#F3E6EE")))
+    for i, c in enumerate(("#FF8FC8", "#FF6F91", "#FFB3C7", "#FF8FC8", "#FFA1B5")):
+        write(f"GirlSpaPetal{i}", 60, 40, outlined([path("M4 20C14 2 46 2 56 20C46 38 14 38 4 20Z", c)], width=3)
+              + plain(path("M12 20C24 14 40 14 50 20", shade(c, -0.15))))
+    write("GirlSpaPointHand", 100, 110, pointing_hand())
+    write("GirlSpaForearm", 120, 45, outlined([rect(4, 6, 96, 32, 16, SPA_SKIN), ellipse(100, 22, 18, 16, SPA_SKIN)],
+                                              width=4))
+    hand = outlined([rect(40, 0, 44, 110, 20, SPA_SKIN), ellipse(62, 120, 44, 36, SPA_SKIN)]
+                    + [ellipse(30 + 18 * i, 150, 9, 20, SPA_SKIN) for i in range(4)], width=4)
+    write("GirlSpaHandOver", 130, 180, hand)
+    hand_glyph = outlined([path("M50 24C56 24 58 30 58 34L58 50L66 38C70 32 78 36 74 44L64 62"
+                                "C60 74 54 80 44 80C32 80 26 70 26 58L26 40C26 34 34 34 34 40L34 50"
+                                "L36 30C36 24 44 24 44 30L44 48L44 30C44 24 50 24 50 24Z", SPA_SKIN)], width=3)
+    write("GirlSpaHandButton", 100, 100, disc(TEAL, hand_glyph))
+    steam_glyph = "".join(line(f"M{x} 78C{x - 10} 62 {x + 10} 50 {x} 30", colour=WHITE, width=7) for x in (36, 50, 64))
+    write("GirlSpaSteamButton", 100, 100, disc("#5AA9E6", steam_glyph))
+
+
+def write_spa_face():
+    face = bare_face()
+    write_face_layer("GirlSpaBigFace", face)
+    turban = outlined([path("M14 80C4 40 40 6 75 6C110 6 146 40 136 80C120 64 100 58 75 58C50 58 30 64 14 80Z",
+                            TOWEL),
+                       circle(118, 26, 20, TOWEL)], width=4)
+    turban += plain(path("M30 50C50 34 100 34 120 50", "#E3EEF2"), path("M40 62C60 50 90 50 110 62", "#E3EEF2"))
+    write("GirlSpaTurban", 150 * L.FACE_SCALE, 90 * L.FACE_SCALE, group(turban, 0, 0, L.FACE_SCALE))
+    robe = outlined([path("M40 0L110 0L150 60L150 70L0 70L0 60Z", "#FFC2D6")], width=4) + plain(
+        path("M60 0L75 40L90 0Z", SPA_SKIN)) + line("M60 0L75 40L90 0", width=3)
+    write("GirlSpaRobe", 150 * L.FACE_SCALE, 70 * L.FACE_SCALE, group(robe, 0, 0, L.FACE_SCALE))
+    # dirt, then an oily shine, over the face
+    specks = "".join(draw(circle(x, y, r, "#9C7B6B", 'fill-opacity="0.55"'))
+                     for x, y, r in ((40, 60, 3), (58, 50, 2), (98, 62, 3), (112, 70, 2), (34, 118, 3), (46, 130, 2),
+                                     (110, 120, 3), (120, 130, 2), (70, 118, 2), (84, 146, 2), (64, 146, 3)))
+    write_face_layer("GirlSpaDust", specks)
+    shine = "".join(draw(ellipse(x, y, rx, ry, "#C9B18F", 'fill-opacity="0.35"'))
+                    for x, y, rx, ry in ((75, 56, 22, 8), (38, 124, 10, 7), (112, 124, 10, 7), (75, 112, 6, 8)))
+    write_face_layer("GirlSpaDust2", shine)
+    write("GirlSpaFoam", 110, 100, outlined([circle(40, 56, 30, WHITE), circle(70, 44, 28, WHITE),
+                                              circle(76, 70, 22, WHITE)], width=3, ink="#9DBAD6")
+          + plain(circle(36, 46, 8, "#E4F2FC"), circle(70, 36, 6, "#E4F2FC")))
+    write("GirlSpaWaterDrop", 45, 60, outlined([path("M22 4C30 20 40 30 40 40A18 17 0 0 1 4 40"
+                                                     "C4 30 14 20 22 4Z", "#8FD8F0")], width=3)
+          + plain(ellipse(16, 38, 4, 7, WHITE, 'fill-opacity="0.7"')))
+    # the face mask paste: the face's shape, with the eyes and the mouth left free
+    holes = "".join(f"M{x - 19} {y}A19 22 0 1 0 {x + 19} {y}A19 22 0 1 0 {x - 19} {y}Z" for x, y in L.EYES)
+    paste = (f'<path d="M21 92A54 62 0 1 0 129 92A54 62 0 1 0 21 92Z{holes}'
+             f'M58 134Q75 152 92 134Q75 126 58 134Z" fill="{PASTE}" fill-rule="evenodd" fill-opacity="0.92"/>')
+    write_face_layer("GirlSpaMaskPaste", paste)
+    cucumber = outlined([circle(55, 55, 48, "#7BC67E")], width=4) + plain(circle(55, 55, 38, "#CDEBB0")) + "".join(
+        draw(ellipse(55 + 22 * math.cos(math.radians(a)), 55 + 22 * math.sin(math.radians(a)), 4, 6, "#F4FBE8"))
+        for a in range(0, 360, 60))
+    write("GirlSpaCucumber", 110, 110, cucumber)
+    clock = outlined([circle(80, 80, 72, WHITE)], width=6) + "".join(
+        draw(circle(80 + 58 * math.cos(math.radians(a)), 80 + 58 * math.sin(math.radians(a)), 5, INK))
+        for a in range(0, 360, 30))
+    write("GirlSpaWaitClock", 160, 160, clock + plain(circle(80, 80, 8, INK)))
+    write("GirlSpaClockHand", 20, 60, plain(rect(5, 0, 10, 60, 5, "#F26B6B")))
+    write("GirlSpaSpot", 36, 36, outlined([circle(18, 18, 12, "#F28B82")], width=2.5)
+          + plain(circle(14, 14, 4, "#FFD1CC")))
+    # tired lines: faint, under the eyes, between the brows, at the temples
+    tired = 'stroke-opacity="0.55"'
+    lines = "".join(line(f"M{x - 12} {y}Q{x} {y + 5} {x + 12} {y}", colour="#D39A82", width=1.8, extra=tired)
+                    for x, y in ((50, 119), (100, 119)))
+    write_face_layer("GirlSpaWrinkles", lines)
+    write_face_layer("GirlSpaWrinkles2", line("M70 70Q72 75 71 79M80 70Q78 75 79 79", colour="#D39A82", width=1.8,
+                                              extra=tired))
+    write_face_layer("GirlSpaWrinkles2b", line("M30 106Q28 111 30 115M120 106Q122 111 120 115", colour="#D39A82",
+                                               width=1.8, extra=tired))
+    sheen = "".join(draw(ellipse(x, y, rx, ry, WHITE, 'fill-opacity="0.7"'))
+                    for x, y, rx, ry in ((60, 52, 12, 5), (34, 116, 6, 4), (104, 116, 6, 4), (74, 108, 3, 5)))
+    write_face_layer("GirlSpaOilSheen", sheen)
+    write_face_layer("GirlSpaOilSheen2", "".join(draw(ellipse(x, y, 5, 3, "#FFE8B0", 'fill-opacity="0.8"'))
+                                                  for x, y in ((44, 130), (106, 130), (75, 146))))
+    write("GirlSpaOilDrop", 40, 50, outlined([path("M20 4C26 16 34 24 34 32A14 13 0 0 1 6 32"
+                                                   "C6 24 14 16 20 4Z", OIL)], width=2.5)
+          + plain(ellipse(15, 30, 3, 5, WHITE, 'fill-opacity="0.7"')))
+    write("GirlSpaMassageSpot", 140, 140, "".join(draw(circle(70, 70, r, "#FFD1E1", f'fill-opacity="{o}"'))
+                                                  for r, o in ((64, 0.35), (46, 0.45), (28, 0.55)))
+          + line("M40 70Q70 40 100 70Q70 100 40 70", colour="#FF8FC8", width=4))
+
+
+def write_spa_tools():
+    write("GirlSpaTray", 480, 820, outlined([rect(8, 8, 464, 804, 44, "#FFF4E0")], width=6)
+          + plain(rect(26, 26, 428, 768, 30, "#EAF7F8")))
+    write("GirlSpaSoap", 110, 80, outlined([rect(6, 10, 98, 62, 26, "#FFB3C7")], width=4)
+          + plain(bottom_band(6, 10, 98, 62, 26, 18, shade("#FFB3C7", -0.15)), ellipse(40, 30, 18, 7, WHITE,
+                                                                                      'fill-opacity="0.6"')))
+    shower = outlined([rect(60, 50, 20, 80, 9, "#B0BEC5"), path("M20 60L120 60Q116 14 70 10Q24 14 20 60Z",
+                                                                 "#90CAF9")], width=4)
+    shower += plain(*[circle(34 + 18 * i, 56, 4, "#5AA9E6") for i in range(5)])
+    write("GirlSpaShower", 140, 130, shower)
+    write("GirlSpaShowerDrip", 60, 50, "".join(outlined([path(f"M{x} {y}Q{x + 6} {y + 10} {x} {y + 14}"
+                                                              f"Q{x - 6} {y + 10} {x} {y}Z", "#8FD8F0")], width=2)
+                                               for x, y in ((12, 4), (30, 14), (48, 4))))
+    towel = outlined([rect(6, 10, 118, 80, 14, "#AEE3E8")], width=4) + plain(
+        rect(6, 60, 118, 12, 0, WHITE), rect(6, 76, 118, 6, 0, WHITE))
+    write("GirlSpaTowel", 130, 100, towel)
+    brush = outlined([rect(26, 6, 18, 100, 9, "#C9A7F5"), rect(20, 100, 30, 16, 6, "#B0BEC5"),
+                      path("M20 114L50 114L46 150Q35 160 24 150Z", PASTE)], width=4)
+    write("GirlSpaMaskBrush", 70, 160, brush)
+    write("GirlSpaCotton", 90, 90, outlined([circle(45, 45, 38, WHITE)], width=4, ink="#9DBAD6")
+          + plain(circle(36, 36, 10, "#EEF4F8"), circle(56, 52, 7, "#EEF4F8")))
+    bud = outlined([rect(16, 20, 8, 100, 4, "#B9E4F0"), ellipse(20, 16, 12, 14, WHITE), ellipse(20, 126, 12, 14,
+                                                                                                WHITE)], width=3)
+    write("GirlSpaSpotTool", 40, 140, bud)
+    oil = outlined([rect(14, 40, 52, 84, 16, OIL), rect(28, 16, 24, 28, 6, "#8D6E63"),
+                    path("M34 18L30 2L50 2L46 18Z", "#8D6E63")], width=4)
+    oil += plain(rect(50, 48, 10, 70, 5, shade(OIL, -0.16)), rect(22, 60, 12, 40, 6, WHITE, 'fill-opacity="0.5"'))
+    write("GirlSpaOil", 80, 130, oil)
+    fingers = [ellipse(28 + 26 * i, 44 - (8 if i in (1, 2) else 0), 12, 30, SPA_SKIN) for i in range(4)]
+    write("GirlSpaMassageHand", 140, 160, outlined(fingers + [ellipse(66, 104, 50, 46, SPA_SKIN),
+                                                              ellipse(118, 100, 12, 28, SPA_SKIN,
+                                                                      'transform="rotate(-30 118 100)"')], width=4))
+    # wax and strips
+    write("GirlSpaWaxTool", 60, 160, outlined([rect(22, 60, 16, 96, 8, WOOD), rect(8, 6, 44, 64, 20, "#F7D774")],
+                                               width=4) + plain(rect(12, 10, 36, 22, 11, "#FBE7A1")))
+    arm = outlined([rect(6, 20, 380, 70, 35, SPA_SKIN), ellipse(400, 55, 34, 40, SPA_SKIN)], width=4)
+    arm += plain(bottom_band(6, 20, 380, 70, 35, 22, shade(SPA_SKIN, -0.1)))
+    write("GirlSpaArm", 440, 110, arm)
+    hairs = "".join(line(f"M{x} {y}l6 -10", colour="#8D6E63", width=2.5) for x in range(30, 400, 26)
+                    for y in (42, 62))
+    write("GirlSpaArmHair", 440, 110, hairs)
+    write("GirlSpaWax", 440, 110, plain(rect(20, 26, 380, 58, 29, "#F7D774", 'fill-opacity="0.9"')))
+    strip = outlined([rect(4, 4, 62, 38, 8, WHITE)], width=3, ink="#9DBAD6")
+    write("GirlSpaStripPlaced", 70, 46, strip)
+    write("GirlSpaStripRubbed", 70, 46, outlined([rect(4, 4, 62, 38, 8, "#FFF0C2")], width=3, ink="#C9A85A")
+          + plain(rect(12, 10, 20, 6, 3, WHITE, 'fill-opacity="0.8"')))
+    write("GirlSpaStripOpen", 70, 46, outlined([rect(4, 4, 62, 38, 8, "#FFF0C2")], width=3, ink="#C9A85A")
+          + "".join(line(f"M{x} 30l4 -8", colour="#8D6E63", width=2) for x in range(14, 60, 10)))
+    write("GirlSpaStripHint", 30, 30, outlined([path(star_points(15, 15, 13, 6), YELLOW)], width=2.5))
+    write("GirlSpaStripTool", 100, 100, outlined([circle(50, 50, 42, WHITE)], width=4, ink="#9DBAD6")
+          + plain(circle(50, 50, 16, "#F7D774")) + line("M50 8L96 8", colour="#9DBAD6", width=8))
+    write("GirlSpaStripRub", 100, 100, outlined([rect(14, 30, 72, 44, 20, "#FF8FC8"), rect(44, 70, 12, 28, 5,
+                                                                                           "#B0BEC5")], width=4))
+    write("GirlSpaRubHint", 130, 100, group(pointing_hand(), 30, 0, 0.9)
+          + line("M10 50L30 50M100 50L120 50", colour="#FF6FA8", width=6))
+    write("GirlSpaStripDish", 160, 80, outlined([ellipse(80, 46, 74, 28, WHITE)], width=4)
+          + plain(ellipse(80, 40, 60, 16, "#F3E6EE")))
+    # nails
+    skin = SPA_SKIN
+    hand_shapes = [ellipse(130, 190, 86, 76, skin)]
+    for (x, y) in L.FINGERTIPS[:4]:
+        cx, cy = 130 + x * 100, 140 - y * 100
+        hand_shapes.append(path(f"M{f(cx - 17)} {f(cy)}L{f(cx - 17)} 190L{f(cx + 17)} 190L{f(cx + 17)} {f(cy)}"
+                                f"A17 17 0 0 0 {f(cx - 17)} {f(cy)}Z", skin))
+    tx, ty = 130 + L.FINGERTIPS[4][0] * 100, 140 - L.FINGERTIPS[4][1] * 100
+    hand_shapes.append(path(f"M150 210L{f(tx - 14)} {f(ty)}A16 16 0 0 1 {f(tx + 16)} {f(ty + 8)}L196 230Z", skin))
+    write("GirlSpaNailHand", 260, 280, outlined(hand_shapes, width=4))
+    nw, nh = L.NAIL_SIZE
+    write("GirlSpaNail", nw * 100, nh * 100, outlined([rect(3, 3, nw * 100 - 6, nh * 100 - 6, 12, NAIL)], width=2.5)
+          + plain(rect(8, 8, 6, 18, 3, WHITE, 'fill-opacity="0.7"')))
+    (bx, by), (bw, bh) = L.nails_box()
+    blobs = ""
+    for i, (x, y) in enumerate(L.nails()):
+        px, py = (x - bx + bw / 2) * 100, (by - y + bh / 2) * 100
+        blobs += plain(path(f"M{f(px - 14)} {f(py - 18)}L{f(px + 14)} {f(py - 14)}L{f(px + 12)} {f(py + 6)}"
+                            f"L{f(px + 4)} {f(py + 2)}L{f(px)} {f(py + 16)}L{f(px - 12)} {f(py + 10)}Z", POLISH))
+    write("GirlSpaNailDirt", bw * 100, bh * 100, blobs)
+    write("GirlSpaNailCrack", 30, 40, line("M8 4L18 16L10 24L20 36", colour="#7A5C50", width=3))
+    write("GirlSpaNailSpeck", 20, 20, plain(circle(10, 10, 6, "#8D6E63"), circle(8, 8, 2, "#B39A8E")))
+    write("GirlSpaNailCircle", 60, 76, f'<ellipse cx="30" cy="38" rx="26" ry="34" fill="none" stroke="{YELLOW}" '
+                                       f'stroke-width="5" stroke-dasharray="10 6"/>')
+    write("GirlSpaCushion", 720, 200, outlined([rect(8, 8, 704, 184, 70, "#C9A7F5")], width=5)
+          + plain(bottom_band(8, 8, 704, 184, 70, 50, shade("#C9A7F5", -0.15))))
+    write("GirlSpaRemover", 90, 90, outlined([circle(45, 45, 38, "#FFE3EC")], width=4, ink="#C98BA5")
+          + plain(circle(45, 45, 20, "#FFC2D6")))
+    cutter = outlined([rect(30, 40, 20, 76, 8, "#B0BEC5"), path("M20 10L60 10L56 44L24 44Z", "#90A4AE")], width=4)
+    write("GirlSpaCutter", 80, 120, cutter + line("M26 30L54 30", colour=WHITE, width=3))
+    write("GirlSpaFile", 40, 150, outlined([rect(10, 4, 20, 142, 10, "#F48FB1")], width=4)
+          + "".join(line(f"M14 {y}L26 {y + 4}", colour=shade("#F48FB1", -0.2), width=2) for y in range(14, 130, 10)))
+
+
+def write_spa():
+    write_spa_room()
+    write_spa_first_part()
+    write_spa_face()
+    write_spa_tools()
+
+
 def main():
+    write_spa()
     write_style_scene()
     write_styles()
     write_board()
