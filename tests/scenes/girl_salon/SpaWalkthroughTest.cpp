@@ -1,0 +1,75 @@
+// From the game's first scene through the girl menus and the level board into
+// both spas, played as a child plays them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/scenes/girl_salon/SpaPlay.h"
+
+using namespace careday;
+using namespace careday::test;
+using namespace careday::test::girlspa;
+
+namespace {
+
+constexpr double kLongestWait = 3.0;  // seconds any menu takes to change scene
+
+::testing::AssertionResult reaches(TestWorld& w, const std::string& name) {
+    for (int f = 0; f < static_cast<int>(kLongestWait / kFrame); ++f) {
+        if (w.sceneName() == name) return ::testing::AssertionSuccess();
+        w.step(1, kFrame);
+    }
+    return ::testing::AssertionFailure() << "still on \"" << w.sceneName() << "\", not \"" << name << "\"";
+}
+
+// "MainMenu" -> "MainPage" -> "selectionGirl" -> the board -> the card's spa.
+void enterSpaFromTheFirstScene(TestWorld& w, PointerDriver& pointer, const char* card, const char* scene) {
+    useDataScenes(w);
+    w.game().start();
+    w.step(1, kFrame);
+    ASSERT_EQ(w.sceneName(), "MainMenu");
+    pointer.tapObject("GirlSalonButton");
+    ASSERT_TRUE(reaches(w, "MainPage"));
+    pointer.tapObject("PlayButton");
+    ASSERT_TRUE(reaches(w, "selectionGirl"));
+    pointer.tapObject("PageButton");
+    ASSERT_TRUE(reaches(w, "selectionPage"));
+    pointer.tapObject(card);
+    ASSERT_TRUE(reaches(w, scene));
+}
+
+TEST(SpaWalkthroughTest, FiveNailSpaThroughTheFirstPartAndTheFacePasses) {
+    TestWorld w;
+    PointerDriver pointer(w, kFrame);
+    enterSpaFromTheFirstScene(w, pointer, "SpaButton", "level3");
+    ASSERT_FALSE(HasFatalFailure());
+    level3Manager& m = spa();
+    EXPECT_EQ(m.numberOfNails(), 5);
+    reachSecondPart(w, pointer);
+    ASSERT_TRUE(m.part2->shownSelf());
+    playFacePasses(w, pointer);
+    EXPECT_EQ(m.SpotTool->tag(), "done");
+    EXPECT_TRUE(armed(m.waxTool));
+    EXPECT_TRUE(m.waxmaskParent->shownSelf());
+    EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
+}
+
+TEST(SpaWalkthroughTest, TenNailSpaOpensWithItsTenNails) {
+    TestWorld w;
+    PointerDriver pointer(w, kFrame);
+    enterSpaFromTheFirstScene(w, pointer, "NailSpaButton", "Level3");
+    ASSERT_FALSE(HasFatalFailure());
+    level3Manager& m = spa();
+    EXPECT_EQ(m.numberOfNails(), 10);
+    ASSERT_TRUE(m.NailsParent);
+    EXPECT_EQ(m.NailsParent->childTotal(), 10);
+    EXPECT_EQ(m.CutterCircles.size(), 10u);
+    for (int i = 0; i < m.NailsParent->childTotal(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m.NailsParent->childAt(i)->tag(), std::to_string(i));
+        EXPECT_EQ(m.NailsParent->childAt(i)->childTotal(), 4);
+    }
+    EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
+}
+
+}  // namespace
