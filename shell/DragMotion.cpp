@@ -11,9 +11,13 @@
 
 namespace careday::DragMotion {
 
-void followPointer(SceneObject& o, HeldHints hints) {
+void moveToPointer(SceneObject& o) {
     const Vec3 at = o.game().system<PointerInput>().pointerWorld();
     o.setPosition(Vec3(at.x, at.y, o.position().z));
+}
+
+void followPointer(SceneObject& o, HeldHints hints) {
+    moveToPointer(o);
     if (Ref<ClipPlayer> clip = o.find<ClipPlayer>()) clip->stop();
     switchIfPresent<MotionMachine>(o, false);
     switchIfPresent<ScaleHelper2>(o, false);
@@ -23,6 +27,11 @@ void followPointer(SceneObject& o, HeldHints hints) {
 bool glideHome(SceneObject& o, const Vec3& home, float frameDelta) {
     o.setLocalPosition(MathUtil::stepTowards(o.localPosition(), home, kGlideSpeed * frameDelta));
     return MathUtil::nearlyEqual(o.localPosition(), home);
+}
+
+bool glideHomeInWorld(SceneObject& o, const Vec3& home, float frameDelta) {
+    o.setPosition(MathUtil::stepTowards(o.position(), home, kWorldGlideSpeed * frameDelta));
+    return MathUtil::nearlyEqual(o.position(), home);
 }
 
 void setVerticalScroll(const Ref<UiScrollView>& list, bool on) {

@@ -14,6 +14,8 @@ namespace careday::DragMotion {
 
 // Icons and tools glide home at this speed, in parent-relative units.
 constexpr float kGlideSpeed = 700.0f;  // units per second
+// The few tools that glide home in world space go this much slower.
+constexpr float kWorldGlideSpeed = 7.0f;  // world units per second
 
 template <class T>
 void switchIfPresent(const SceneObject& o, bool on) {
@@ -25,12 +27,16 @@ void switchIfPresent(const SceneObject& o, bool on) {
 // salon's stops only the scale hint.
 enum class HeldHints { scaleAndTurn, scaleOnly };
 
-// The held object takes the pointer's world x and y (keeping its own z); its
-// clip stops and its state machine and hints go off.
+// The held object takes the pointer's world x and y (keeping its own z).
+void moveToPointer(SceneObject& o);
+
+// moveToPointer, then its clip stops and its state machine and hints go off.
 void followPointer(SceneObject& o, HeldHints hints = HeldHints::scaleAndTurn);
 
 // One frame of the glide towards home; true once it has arrived.
 bool glideHome(SceneObject& o, const Vec3& home, float frameDelta);
+// The same towards a world home, at kWorldGlideSpeed.
+bool glideHomeInWorld(SceneObject& o, const Vec3& home, float frameDelta);
 
 // Locks or frees a tool list's vertical scrolling while a tool is held; a
 // scene without that list skips it.
