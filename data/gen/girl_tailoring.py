@@ -1,0 +1,653 @@
+#!/usr/bin/env python3
+"""Writes the tailoring level "level4": its pictures (SVG) under
+data/art/girl_tailoring/ with their catalog (data/catalog/girl_tailoring_art.json),
+its effects and clips (data/catalog/girl_tailoring.json) and its scene file
+(data/scenes/girl_tailoring/Tailoring.json).
+
+    python3 data/gen/girl_tailoring.py
+
+One script for all three because they share one geometry: the dress line on
+the cloth, whose eight segments are chalked and cut, gives the line pieces of
+the scene, the hand indicator's clips, the cut-off pieces of cloth and the
+pictures drawn along it. Drawn with the art kit's helpers and style
+(data/art/README.md). Standard library only; the output is committed.
+"""
+
+import json
+import math
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from artlib import (ART, BLUSH, GOLD, INK, OUTLINE, WHITE, circle, draw, ellipse, f,  # noqa: E402
+                    line, outlined, path, plain, rect, shade, star_points, svg)
+
+FAMILY = "girl_tailoring"
+DATA = ART.parent
+ART_CATALOG = DATA / "catalog" / "girl_tailoring_art.json"
+MEDIA_CATALOG = DATA / "catalog" / "girl_tailoring.json"
+SCENE = DATA / "scenes" / "girl_tailoring" / "Tailoring.json"
+
+PICTURES = {}
+
+
+def write(name, w, h, body, size=None):
+    """One picture: its SVG (viewBox w x h) and its catalog entry (size in world units)."""
+    out = ART / FAMILY / f"{name}.svg"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(svg(w, h, body))
+    PICTURES[name] = {"image": f"art/{FAMILY}/{name}.svg", "size": [round(v, 3) for v in (size or (w / 100, h / 100))]}
+
+
+def r3(v):
+    return round(v + 0.0, 3)
+
+
+def v2(x, y):
+    return [r3(x), r3(y)]
+
+
+# ---- the geometry ------------------------------------------------------------------
+# World units; the camera shows x -8.9..8.9, y -5..5, and nothing the child
+# uses sits above y 4.3 (the banner's strip).
+
+CLOTH_AT = (-1.2, -0.3)       # the cloth's middle
+CLOTH_W, CLOTH_H = 6.0, 5.2
+# The dress line on the cloth, cloth-relative, counter-clockwise from the
+# hem's left corner: hem, right hip, waist, shoulder, neckline, left
+# shoulder, waist, hip; the eighth segment closes it at the hem again.
+DRESS = [(-2.2, -2.05), (2.2, -2.05), (1.3, -0.7), (0.72, 0.4),
+         (0.88, 1.95), (-0.88, 1.95), (-0.72, 0.4), (-1.3, -0.7)]
+DRESS_MIDDLE = (0.0, -0.3)     # the cut-off pieces fan out from here
+PIECE_SPACING = 0.42           # line pieces along a segment
+PANEL_AT = (4.5, 0.4)          # both tool panels rest here, and the category grids
+TOOL_SLOTS = ((0.0, 1.7), (0.0, -1.9))  # panel-relative: the upper and the lower tool
+BACK_POS = (14.0, 0.0)         # off screen to the right
+
+FABRIC = "#FF9EC4"
+FABRIC_DOT = "#FFFFFF"
+CHALK = "#5AA9E6"
+SKIN = "#FFE0C7"
+
+
+def world(p):
+    return (CLOTH_AT[0] + p[0], CLOTH_AT[1] + p[1])
+
+
+def segment(s):
+    """Segment s (1..8): its two ends, cloth-relative."""
+    return DRESS[s - 1], DRESS[s % len(DRESS)]
+
+
+def pieces_of(s):
+    """The line pieces of segment s: (x, y, degrees, length each)."""
+    (ax, ay), (bx, by) = segment(s)
+    length = math.hypot(bx - ax, by - ay)
+    n = max(3, round(length / PIECE_SPACING))
+    angle = math.degrees(math.atan2(by - ay, bx - ax))
+    return [(ax + (bx - ax) * (i + 0.5) / n, ay + (by - ay) * (i + 0.5) / n, angle, length / n) for i in range(n)]
+
+
+# Cloth pictures share one viewBox: the cloth with a margin for its outline.
+CLOTH_MARGIN = 10
+CW = CLOTH_W * 100 + 2 * CLOTH_MARGIN
+CH = CLOTH_H * 100 + 2 * CLOTH_MARGIN
+
+
+def cx(x):
+    return CW / 2 + x * 100
+
+
+def cy(y):
+    return CH / 2 - y * 100
+
+
+def poly_d(points):
+    return "M" + "L".join(f"{f(cx(x))} {f(cy(y))}" for x, y in points) + "Z"
+
+
+def inside(poly, x, y):
+    hit = False
+    for i in range(len(poly)):
+        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % len(poly)]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def edge_distance(poly, x, y):
+    best = 1e9
+    for i in range(len(poly)):
+        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % len(poly)]
+        dx, dy = x2 - x1, y2 - y1
+        t = max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy or 1)))
+        best = min(best, math.hypot(x - x1 - t * dx, y - y1 - t * dy))
+    return best
+
+
+def dots_in(poly, radius=0.07, step=0.5):
+    """The fabric's dots that lie wholly inside the polygon, cloth-relative."""
+    out = []
+    rows = int(CLOTH_H / step) + 2
+    for row in range(rows):
+        y = -CLOTH_H / 2 + 0.25 + row * step
+        shift = (row % 2) * step / 2
+        x = -CLOTH_W / 2 + 0.25 + shift
+        while x < CLOTH_W / 2:
+            if inside(poly, x, y) and edge_distance(poly, x, y) > radius + 0.03:
+                out.append((x, y))
+            x += step
+    return out
+
+
+def fabric_dots(poly):
+    return "".join(draw(circle(cx(x), cy(y), 7, FABRIC_DOT)) for x, y in dots_in(poly))
+
+
+CLOTH_RECT = [(-CLOTH_W / 2, -CLOTH_H / 2), (CLOTH_W / 2, -CLOTH_H / 2),
+              (CLOTH_W / 2, CLOTH_H / 2), (-CLOTH_W / 2, CLOTH_H / 2)]
+
+
+def border_point(angle):
+    """Where a ray from the dress's middle at that angle leaves the cloth."""
+    mx, my = DRESS_MIDDLE
+    dx, dy = math.cos(angle), math.sin(angle)
+    ts = []
+    for edge, d, o in ((CLOTH_W / 2, dx, mx), (-CLOTH_W / 2, dx, mx), (CLOTH_H / 2, dy, my), (-CLOTH_H / 2, dy, my)):
+        if abs(d) > 1e-9:
+            t = (edge - o) / d
+            if t > 0:
+                px, py = mx + dx * t, my + dy * t
+                if abs(px) <= CLOTH_W / 2 + 1e-6 and abs(py) <= CLOTH_H / 2 + 1e-6:
+                    ts.append(t)
+    t = min(ts)
+    return (mx + dx * t, my + dy * t)
+
+
+def angle_of(p):
+    return math.atan2(p[1] - DRESS_MIDDLE[1], p[0] - DRESS_MIDDLE[0])
+
+
+def cut_region(s):
+    """The piece of cloth outside segment s, between the rays through its ends."""
+    a, b = segment(s)
+    a0, a1 = angle_of(a), angle_of(b)
+    while a1 <= a0:
+        a1 += 2 * math.pi
+    corners = []
+    for c in CLOTH_RECT:
+        ac = angle_of(c)
+        while ac <= a0:
+            ac += 2 * math.pi
+        if ac < a1:
+            corners.append((ac, c))
+    corners.sort(reverse=True)
+    return [a, b, border_point(a1)] + [c for _, c in corners] + [border_point(a0)]
+
+
+def cut_border(s):
+    """The cloth's own edge along the cut-off piece of segment s."""
+    region = cut_region(s)
+    return region[2:]
+
+
+# ---- pictures: the room and the cloth -------------------------------------------------
+
+def write_room():
+    wall = "#FCE4EC"
+    stripes = "".join(draw(rect(x, 0, 50, 860, 0, "#F8D3E1")) for x in range(25, 1800, 100))
+    floor = plain(rect(0, 840, 1800, 160, 0, "#E3B98F"), rect(0, 840, 1800, 14, 0, shade("#E3B98F", -0.15)))
+    boards = "".join(line(f"M{x} 860L{x - 30} 1000", colour=shade("#E3B98F", -0.12), width=4) for x in range(120, 1800, 180))
+    # A shelf of thread spools on the left wall, below the banner's strip.
+    shelf = outlined([rect(40, 300, 250, 18, 6, "#C8956C")], width=3)
+    spools = ""
+    for i, colour in enumerate(("#F26B6B", "#FFD23F", "#5BC236", "#5AA9E6", "#AF7AC5")):
+        x = 62 + i * 46
+        spools += outlined([rect(x, 262, 34, 10, 3, "#E8D5B9"), rect(x + 4, 226, 26, 38, 4, colour),
+                            rect(x, 218, 34, 10, 3, "#E8D5B9")], width=2.5)
+    # A dress form in the corner and a measuring tape on a hook.
+    tape = line("M1650 180Q1700 300 1660 420Q1630 500 1680 560", colour="#FFD23F", width=14) \
+        + "".join(line(f"M{1650 + 10 * (i % 2)} {200 + i * 40}l12 4", colour=INK, width=2) for i in range(9))
+    hook = outlined([circle(1650, 170, 14, "#A7A2B0")], width=3)
+    write("GirlTailorRoom", 1800, 1000, plain(rect(0, 0, 1800, 860, 0, wall)) + stripes + floor + boards
+          + shelf + spools + hook + tape, size=(18, 10))
+    # The cutting mat under the cloth (hidden when the sewing starts).
+    grid = "".join(line(f"M{x} 24L{x} 596", colour="#5E9E62", width=2) for x in range(60, 700, 50)) \
+        + "".join(line(f"M24 {y}L696 {y}", colour="#5E9E62", width=2) for y in range(60, 600, 50))
+    write("GirlTailorMat", 720, 620, outlined([rect(10, 10, 700, 600, 24, "#7BC47F")], width=4, ink="#4C8A50")
+          + grid + plain(rect(10, 560, 700, 50, 24, shade("#7BC47F", -0.14))))
+    # A soft shadow the cloth casts while it is chalked.
+    write("GirlTailorShadow", CW, CH, plain(rect(0, 0, CW, CH, 30, INK, 'fill-opacity="0.22"')),
+          size=(CW / 100, CH / 100))
+
+
+def write_cloth():
+    full = CLOTH_RECT
+    size = (CW / 100, CH / 100)
+    body = plain(path(poly_d(full), FABRIC)) + fabric_dots(full)
+    edge = line(poly_d(full), colour=INK, width=OUTLINE * 2)
+    write("GirlTailorClothSmooth", CW, CH, edge + body, size=size)
+    # Wrinkled: the same cloth with its folds, a shade of them each.
+    folds = ""
+    for x0, y0, x1, y1, bend in ((-2.4, 1.8, 1.9, 1.2, 0.4), (-2.6, 0.3, 2.4, 0.7, -0.5), (-1.8, -1.2, 2.5, -0.6, 0.5),
+                                 (-2.5, -1.9, 1.0, -2.2, -0.3), (0.9, 2.3, 2.6, -0.2, 0.4)):
+        mx, my = (x0 + x1) / 2 + bend * 0.3, (y0 + y1) / 2 + bend
+        d = f"M{f(cx(x0))} {f(cy(y0))}Q{f(cx(mx))} {f(cy(my))} {f(cx(x1))} {f(cy(y1))}"
+        folds += line(d, colour=shade(FABRIC, -0.2), width=12, extra='stroke-opacity="0.7"')
+        folds += line(d.replace(f"M{f(cx(x0))} {f(cy(y0))}", f"M{f(cx(x0))} {f(cy(y0) - 10)}"),
+                      colour=shade(FABRIC, 0.35), width=5)
+    write("GirlTailorClothWrinkled", CW, CH, edge + body + folds, size=size)
+    # Water drops all over it, faded in as it gets wet.
+    drops = ""
+    for i in range(30):
+        x = -2.7 + (i * 1.37) % 5.4
+        y = -2.3 + (i * 0.83) % 4.6
+        px, py = cx(x), cy(y)
+        drops += outlined([path(f"M{f(px)} {f(py - 18)}Q{f(px + 13)} {f(py)} {f(px + 11)} {f(py + 6)}"
+                                f"Q{f(px + 8)} {f(py + 14)} {f(px)} {f(py + 14)}Q{f(px - 8)} {f(py + 14)} {f(px - 11)} "
+                                f"{f(py + 6)}Q{f(px - 13)} {f(py)} {f(px)} {f(py - 18)}Z", "#5DADE2")], width=2)
+        drops += draw(ellipse(px - 4, py + 4, 3, 5, WHITE, 'fill-opacity="0.8"'))
+    write("GirlTailorDrops", CW, CH, drops, size=size)
+    # The pattern to chalk over, as a faint dashed line.
+    write("GirlTailorSketch", CW, CH, line(poly_d(DRESS), colour=WHITE, width=5,
+                                           extra='stroke-dasharray="16 12" stroke-opacity="0.85"'), size=size)
+    # The chalked line (shown only where its pieces' masks are on).
+    write("GirlTailorChalkLine", CW, CH, line(poly_d(DRESS), colour=CHALK, width=15)
+          + line(poly_d(DRESS), colour=WHITE, width=8), size=size)
+    # The cloth while it is cut: the dress and the eight pieces around it,
+    # each filled to its edge (a stroke of its own colour closes the seams).
+    seam = f'stroke="{FABRIC}" stroke-width="3" stroke-linejoin="round"'
+    write("GirlTailorClothDress", CW, CH, plain(path(poly_d(DRESS), FABRIC, seam)) + fabric_dots(DRESS), size=size)
+    for s in range(1, 9):
+        region = cut_region(s)
+        border = cut_border(s)
+        d = "M" + "L".join(f"{f(cx(x))} {f(cy(y))}" for x, y in border)
+        write(f"GirlTailorCut{s}", CW, CH, line(d, colour=INK, width=OUTLINE * 2) + plain(path(poly_d(region), FABRIC, seam))
+              + fabric_dots(region), size=size)
+    # The cut-out dress, outlined, with its shade: its own box.
+    xs = [p[0] for p in DRESS]
+    ys = [p[1] for p in DRESS]
+    w, h = (max(xs) - min(xs)) * 100 + 20, (max(ys) - min(ys)) * 100 + 20
+    ox, oy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+
+    def dx(x):
+        return w / 2 + (x - ox) * 100
+
+    def dy(y):
+        return h / 2 - (y - oy) * 100
+
+    dress_d = "M" + "L".join(f"{f(dx(x))} {f(dy(y))}" for x, y in DRESS) + "Z"
+    dots = "".join(draw(circle(dx(x), dy(y), 7, FABRIC_DOT)) for x, y in dots_in(DRESS))
+    shade_d = "M" + "L".join(f"{f(dx(x))} {f(dy(y))}" for x, y in
+                             ((0.6, -2.05), (2.2, -2.05), (1.3, -0.7), (0.72, 0.4), (0.8, 1.2), (0.5, 0.35),
+                              (0.92, -0.75))) + "Z"
+    write("GirlTailorDress", w, h, f'<g stroke-linejoin="round">{outlined([path(dress_d, FABRIC)])}</g>'
+          + plain(path(shade_d, shade(FABRIC, -0.12))) + dots)
+    DRESS_BOX.update({"middle": (ox, oy)})
+
+
+DRESS_BOX = {}
+
+
+def write_markers():
+    write("GirlTailorMarker", 44, 44, outlined([circle(22, 22, 15, WHITE)], width=3))
+    write("GirlTailorMarkerFill", 34, 34, outlined([circle(17, 17, 12, GOLD)], width=2.5)
+          + plain(circle(13, 13, 4, WHITE)))
+    write("GirlTailorStart", 80, 80, line("M40 8A32 32 0 1 1 39.9 8", colour="#FFD23F", width=9)
+          + line("M40 8A32 32 0 1 1 39.9 8", colour=WHITE, width=3, extra='stroke-opacity="0.7"'))
+
+
+# ---- pictures: the tools and their panel ---------------------------------------------
+# A tool is drawn at its catalog size and shown smaller (resting) or larger
+# (working): its outline is drawn 1/k as wide, k its usual scale on screen.
+
+def write_tools():
+    k = 0.55
+    w = OUTLINE / k
+    metal = "#B0BEC5"
+    head = "#4FC3F7"
+    holes = "".join(draw(circle(228 + dx, 104 + dy, 9, "#1F78B4")) for dx, dy in
+                    ((0, 0), (-30, 0), (30, 0), (0, -30), (0, 30), (-21, -21), (21, 21), (21, -21), (-21, 21)))
+    write("GirlTailorShower", 340, 340, outlined([circle(228, 104, 76, head),
+                                                 path("M180 160L70 300Q56 322 78 330L96 334Q114 334 124 316L224 176Z",
+                                                      metal)], width=w)
+          + plain(path("M176 196L86 318Q100 326 112 314L200 196Z", shade(metal, -0.16)),
+                  circle(228, 104, 56, shade(head, 0.25)), path("M196 48Q222 36 250 44Q214 50 196 70Z", WHITE))
+          + holes)
+    k = 0.7
+    w = OUTLINE / k
+    body = "#F26B6B"
+    write("GirlTailorIron", 320, 220, outlined([path("M20 190Q24 120 110 96L250 90Q300 90 300 140L300 190Z", body),
+                                               path("M110 96Q120 30 180 30L250 30Q272 30 272 52L272 92L236 92L236 62"
+                                                    "L186 62Q150 62 146 94Z", "#FFB347")], width=w)
+          + plain(rect(20, 176, 280, 18, 6, "#CFD8DC"), path("M40 168Q60 128 120 112L150 112Q80 132 60 168Z",
+                                                             shade(body, 0.35)),
+                  path("M250 100Q290 104 292 140L292 174L262 174Z", shade(body, -0.15)),
+                  circle(200, 140, 12, WHITE), circle(200, 140, 6, "#FFD23F")))
+    k = 1.25
+    w = OUTLINE / k
+    write("GirlTailorChalk", 120, 55, outlined([path("M10 46L60 8L110 46Z", CHALK)], width=w)
+          + plain(path("M60 8L110 46L70 46Z", shade(CHALK, -0.18)), path("M30 40L58 18L62 24L40 42Z", WHITE,
+                                                                          'fill-opacity="0.6"')))
+    # The scissors point right; each half turns about the pivot in the middle.
+    k = 0.5
+    w = OUTLINE / k
+    blade = "#CFD8DC"
+    ring = "#AF7AC5"
+    write("GirlTailorBladeTop", 360, 240, outlined([path("M180 122L340 96Q352 100 340 108L184 134Z", blade),
+                                                   ellipse(72, 82, 50, 32, ring)], width=w)
+          + plain(ellipse(72, 82, 28, 14, WHITE), path("M190 124L336 102L338 106L190 130Z", shade(blade, 0.4)),
+                  path("M120 100L184 120L180 128L116 110Z", ring)))
+    write("GirlTailorBladeBottom", 360, 240, outlined([path("M180 118L340 144Q352 140 340 132L184 106Z", blade),
+                                                      ellipse(72, 158, 50, 32, ring)], width=w)
+          + plain(ellipse(72, 158, 28, 14, WHITE), path("M120 140L184 120L180 112L116 130Z", ring),
+                  circle(180, 120, 10, INK), circle(177, 117, 3, WHITE)))
+    # The panel the tools rest in: a cream board with two round wells.
+    wells = "".join(draw(ellipse(130, 320 - y * 100, 104, 96, "#F3E3C8")) for _, y in TOOL_SLOTS)
+    write("GirlTailorPanel", 260, 640, outlined([rect(8, 8, 244, 624, 40, "#FFF4E0")], width=5) + wells
+          + plain(rect(8, 560, 244, 72, 36, shade("#FFF4E0", -0.08))))
+    # The hand indicator: a pointing hand, its fingertip at the picture's top left.
+    write("GirlTailorHand", 90, 110, outlined([rect(10, 6, 20, 62, 10, SKIN), ellipse(44, 78, 32, 27, SKIN),
+                                               ellipse(72, 62, 12, 16, SKIN)], width=3.5)
+          + plain(path("M20 90Q44 108 70 92Q60 102 44 104Q28 102 20 90Z", shade(SKIN, -0.14)),
+                  ellipse(44, 80, 12, 8, BLUSH, 'fill-opacity="0.45"')))
+
+
+# ---- effects and clips --------------------------------------------------------------
+
+EFFECTS = {
+    "GirlTailorSpray": {"duration": 0.6, "loop": True, "count": 26, "colour": "#B3E5FCDD", "spread": 1.6, "life": 0.4,
+                        "size": 0.13},
+    # The iron's steam runs out by itself when the ironing ends in a drag.
+    "GirlTailorSteam": {"duration": 1.0, "count": 24, "colour": "#FFFFFFAA", "spread": 1.4, "life": 0.8, "size": 0.3},
+    "GirlTailorBurst": {"duration": 0.8, "count": 30, "colour": "#FFD23F", "spread": 2.2, "life": 0.6, "size": 0.16},
+    "GirlTailorChalkDust": {"duration": 1.2, "count": 40, "colour": "#D6ECFF", "spread": 3.4, "life": 0.8, "size": 0.16},
+    "GirlTailorFlourish": {"duration": 1.6, "count": 90, "colour": "#FF8FC8", "spread": 9.0, "life": 1.2, "size": 0.24},
+}
+
+HAND_TRACE = 1.2   # seconds the hand takes along a segment
+HAND_PAUSE = 0.4   # and rests at its end before it starts again
+
+
+def hand_clips():
+    clips = {}
+    for s in range(1, 9):
+        a, b = segment(s)
+        wa, wb = world(a), world(b)
+        clips[f"handIndi{s}To{s + 1}"] = {"duration": HAND_TRACE + HAND_PAUSE, "loop": True, "keys": [
+            {"time": 0.0, "position": [r3(wa[0]), r3(wa[1]), 0], "rotation": [0, 0, 0]},
+            {"time": 0.0, "path": "Hand", "position": [0, 0, 0]},
+            {"time": HAND_TRACE, "position": [r3(wb[0]), r3(wb[1]), 0]},
+            {"time": HAND_TRACE + HAND_PAUSE, "position": [r3(wb[0]), r3(wb[1]), 0]}]}
+    return clips
+
+
+def tool_clips():
+    return {
+        # The scissors snap while they cut.
+        "scissior": {"duration": 0.36, "loop": True, "keys": [
+            {"time": 0.0, "path": "BladeTop", "rotation": [0, 0, 0]},
+            {"time": 0.0, "path": "BladeBottom", "rotation": [0, 0, 0]},
+            {"time": 0.18, "path": "BladeTop", "rotation": [0, 0, 14]},
+            {"time": 0.18, "path": "BladeBottom", "rotation": [0, 0, -14]},
+            {"time": 0.36, "path": "BladeTop", "rotation": [0, 0, 0]},
+            {"time": 0.36, "path": "BladeBottom", "rotation": [0, 0, 0]}]},
+    }
+
+
+# ---- the scene ------------------------------------------------------------------------
+
+def obj(name, *, id=None, tag=None, shown=None, at=None, rot=None, scale=None, parts=None, scripts=None,
+        children=None):
+    o = {"name": name}
+    if id:
+        o["id"] = id
+    if tag:
+        o["tag"] = tag
+    if shown is not None:
+        o["shown"] = shown
+    if at is not None:
+        o["position"] = [r3(v) for v in at]
+    if rot is not None:
+        o["rotation"] = r3(rot)
+    if scale is not None:
+        o["scale"] = scale
+    if parts:
+        o["parts"] = parts
+    if scripts:
+        o["scripts"] = scripts
+    if children:
+        o["children"] = children
+    return o
+
+
+def picture(name, order, **extra):
+    p = {"kind": "PictureView", "picture": name, "drawOrder": order}
+    p.update(extra)
+    return p
+
+
+def hitbox(w, h, enabled=True, **extra):
+    p = {"kind": "HitBox", "size": v2(w, h)}
+    if not enabled:
+        p["enabled"] = False
+    p.update(extra)
+    return p
+
+
+def sound(clip, **extra):
+    p = {"kind": "SoundSource", "clip": clip}
+    p.update(extra)
+    return p
+
+
+def effect(name, **extra):
+    p = {"kind": "EffectEmitter", "effect": name}
+    p.update(extra)
+    return p
+
+
+def call(target, script, method, arg=None):
+    c = {"target": target, "script": script, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def tool_scripts(hint_turn):
+    return [{"kind": "RotateHelper", "enabled": False, "FinalScale": [0, 0, hint_turn], "loopType": 2, "time": 0.45},
+            {"kind": "level4DragTool"}, {"kind": "level4Collider"}]
+
+
+MANAGER = {}   # the manager's field values, filled as the scene is built
+
+
+def cloth():
+    pieces_parents = []
+    for s in range(1, 9):
+        kids = [obj("Piece", tag="mask", at=(x, y), rot=deg,
+                    parts=[hitbox(0.3, 0.3, enabled=False),
+                           {"kind": "RevealMask", "enabled": False, "shape": "ellipse", "size": v2(length * 1.35, 0.46),
+                            "fromDrawOrder": 5, "toDrawOrder": 5}])
+                for x, y, deg, length in pieces_of(s)]
+        a = s + 1
+        pid = f"spriteMaskParent{s}to{a}"
+        pieces_parents.append(obj(f"Segment{s}", id=pid, shown=False, children=kids))
+        MANAGER[pid] = "@" + pid
+    cuts = []
+    for s in range(1, 9):
+        cuts.append(obj(f"Cut{s}", id=f"cut{s}", parts=[picture(f"GirlTailorCut{s}", 0)]))
+        MANAGER[f"cut{s}"] = f"@cut{s}"
+    markers = [obj(f"Marker{i}", at=DRESS[i], parts=[picture("GirlTailorMarker", 6)]) for i in range(8)]
+    fills = [obj(f"Fill{i}", shown=False, at=DRESS[i], parts=[picture("GirlTailorMarkerFill", 7)]) for i in range(8)]
+    mid = DRESS_BOX["middle"]
+    MANAGER.update({"clothPressed": "@clothPressed", "clothwithoutPress": "@clothwithoutPress",
+                    "dropsParent": "@dropsParent", "whitesketchParent": "@whitesketch", "shadowCloth": "@shadowCloth",
+                    "clothCutting": "@clothCutting", "cuttedCloth": "@cuttedCloth", "counting": "@counting",
+                    "fillCirlcleParent": "@fillCircles", "yellowcircle": "@yellowcircle"})
+    return obj("Cloth", at=CLOTH_AT, children=[
+        obj("ClothShadow", id="shadowCloth", shown=False, at=(0.14, -0.16), parts=[picture("GirlTailorShadow", -2)]),
+        # Smooth under the wrinkles: the ironing fades the wrinkled one out.
+        obj("ClothPressed", id="clothPressed", parts=[picture("GirlTailorClothSmooth", 1)], children=[
+            obj("WhiteSketch", id="whitesketch", shown=False, parts=[picture("GirlTailorSketch", 4)])]),
+        obj("ClothWithoutPress", id="clothwithoutPress", tag="Respawn",
+            parts=[picture("GirlTailorClothWrinkled", 2), hitbox(CLOTH_W, CLOTH_H, enabled=False)]),
+        obj("Drops", id="dropsParent", parts=[picture("GirlTailorDrops", 3, tintColor="#FFFFFF00")]),
+        # Under the cloth until the chalking ends: the dress and the eight
+        # pieces the scissors cut off, which together are the whole cloth.
+        obj("ClothCutting", id="clothCutting", shown=False, parts=[picture("GirlTailorClothDress", 0)]),
+        obj("CutPieces", id="cutPieces", children=cuts),
+        # The chalk line shows where its pieces' masks are on.
+        obj("ChalkLine", id="chalkLine", children=[
+            obj("Line", parts=[picture("GirlTailorChalkLine", 5, maskMode="insideMasks")])] + pieces_parents),
+        obj("Markers", id="counting", shown=False, children=markers),
+        obj("FillCircles", id="fillCircles", children=fills),
+        obj("StartCircle", id="yellowcircle", shown=False, at=DRESS[0], parts=[picture("GirlTailorStart", 6)]),
+        obj("CuttedCloth", id="cuttedCloth", shown=False, at=mid, parts=[picture("GirlTailorDress", 2)]),
+    ])
+
+
+def tool_panels():
+    (ux, uy), (lx, ly) = TOOL_SLOTS
+    MANAGER.update({"shower": "@shower", "iron": "@iron", "chowk": "@chowk", "scissor": "@scissor",
+                    "screen1Grid": "@screen1Grid", "sceen2Grid": "@sceen2Grid", "showerPart": "@showerSpray",
+                    "steam": "@steam"})
+    first = obj("ToolPanel1", id="screen1Grid", at=PANEL_AT, children=[
+        obj("Board", parts=[picture("GirlTailorPanel", 30)]),
+        obj("shower", id="shower", at=(ux, uy), scale=[0.38, 0.38, 1],
+            parts=[picture("GirlTailorShower", 40), hitbox(2.8, 2.8, enabled=False)], scripts=tool_scripts(10),
+            children=[obj("Spray", id="showerSpray", at=(0.9, 0.35), parts=[effect("GirlTailorSpray")])]),
+        obj("iron", id="iron", at=(lx, ly), scale=[0.44, 0.44, 1],
+            parts=[picture("GirlTailorIron", 40), hitbox(2.8, 1.8, enabled=False)], scripts=tool_scripts(8),
+            children=[obj("Steam", id="steam", at=(-0.9, -0.8), parts=[effect("GirlTailorSteam")])]),
+    ])
+    second = obj("ToolPanel2", id="sceen2Grid", at=(BACK_POS[0], PANEL_AT[1]), children=[
+        obj("Board", parts=[picture("GirlTailorPanel", 30)]),
+        obj("ChalkSlot", at=(ux, uy), children=[
+            obj("chowk", id="chowk", parts=[picture("GirlTailorChalk", 40), hitbox(0.9, 0.5, enabled=False)],
+                scripts=tool_scripts(12))]),
+        obj("ScissorSlot", at=(lx, ly), children=[
+            obj("scissor", id="scissor", scale=[0.3, 0.3, 1], parts=[
+                hitbox(2.6, 1.9, enabled=False), {"kind": "ClipPlayer", "clips": ["scissior"]}],
+                scripts=tool_scripts(10), children=[
+                    obj("BladeTop", parts=[picture("GirlTailorBladeTop", 40)]),
+                    obj("BladeBottom", parts=[picture("GirlTailorBladeBottom", 41)])])]),
+    ])
+    return [first, second]
+
+
+def sounds():
+    MANAGER.update({"spraySound": "@spraySound", "ironSound": "@ironSound", "completionSound": "@completionSound",
+                    "clickSound": "@clickSound", "scissorSound": "@scissorSound", "rubbingSound": "@rubbingSound"})
+    return obj("Sounds", children=[
+        obj("Click", id="clickSound", parts=[sound("Tap")]),
+        obj("Spray", id="spraySound", parts=[sound("Shower", loop=True)]),
+        obj("Iron", id="ironSound", parts=[sound("Steam", loop=True)]),
+        obj("Complete", id="completionSound", parts=[sound("Fanfare")]),
+        obj("Scissors", id="scissorSound", parts=[sound("Scissors")]),
+        obj("Rubbing", id="rubbingSound", parts=[sound("Rub")]),
+        obj("Music", id="bgSound", parts=[sound("GirlMusic", loop=True, playWhenShown=True, volume=0.4)]),
+    ])
+
+
+def effects():
+    MANAGER.update({"explosion": "@explosion", "ApplyEffect": "@applyEffect", "fullScreenEffect": "@fullScreen"})
+    return obj("Effects", children=[
+        obj("Explosion", id="explosion", at=CLOTH_AT, parts=[effect("GirlTailorBurst")]),
+        obj("ApplyEffect", id="applyEffect", at=CLOTH_AT, parts=[effect("GirlTailorChalkDust")]),
+        obj("FullScreenEffect", id="fullScreen", at=(0, 0.3), parts=[effect("GirlTailorFlourish")]),
+    ])
+
+
+def canvas():
+    MANAGER["statusSlider"] = "@statusSlider"
+    return obj("Canvas", id="canvas", scale=0.01, children=[
+        obj("ProgressBar", id="statusSlider", shown=False, at=(CLOTH_AT[0] * 100, 355),
+            parts=[{"kind": "UiSlider", "size": [420, 36], "fillColour": "#FF6FA8", "backColour": "#FFFFFFCC"}]),
+    ])
+
+
+def scene():
+    MANAGER.update({"bgSound": "@bgSound", "backPos": "@backPos", "screengridPos": "@screengridPos", "handIndi": "@handIndi",
+                    "bg": "@bg", "bgN": "@bgN"})
+    objects = [
+        obj("Main Camera", at=(0, 0, -10), parts=[{"kind": "ViewCamera", "zoom": 5}]),
+        obj("Room", id="bg", parts=[picture("GirlTailorRoom", -20)]),
+        obj("Mat", id="bgN", at=CLOTH_AT, parts=[picture("GirlTailorMat", -15)]),
+        cloth(),
+        *tool_panels(),
+        obj("BackPos", id="backPos", at=BACK_POS),
+        obj("ScreenGridPos", id="screengridPos", at=PANEL_AT),
+        # Circles over the cloth while the shower or the iron is held; traces
+        # each segment (its clips) while the chalk or the scissors are.
+        obj("HandIndicator", id="handIndi", shown=False, at=CLOTH_AT,
+            parts=[{"kind": "ClipPlayer", "clips": [f"handIndi{s}To{s + 1}" for s in range(1, 9)]}],
+            scripts=[{"kind": "Rotate", "speed": 4}],
+            children=[obj("Hand", at=(0.7, 0), children=[
+                obj("Picture", at=(0.3, -0.44), parts=[picture("GirlTailorHand", 70)])])]),
+        effects(),
+        sounds(),
+        canvas(),
+    ]
+    objects.append(obj("level4", id="manager", scripts=[dict({"kind": "level4"}, **MANAGER)]))
+    return {"objects": objects}
+
+
+# ---- writing ------------------------------------------------------------------------
+
+def dump(value, indent=0):
+    """Objects with children over several lines, everything else on one."""
+    pad = " " * indent
+    if isinstance(value, dict) and "children" in value:
+        head = {k: v for k, v in value.items() if k != "children"}
+        inner = ",\n".join(dump(c, indent + 4) for c in value["children"])
+        text = json.dumps(head)[:-1]
+        return f'{pad}{text}, "children": [\n{inner}\n{pad}]}}'
+    return pad + json.dumps(value)
+
+
+def write_scene():
+    data = scene()
+    manager = data["objects"][-1]
+    objects = ",\n".join(dump(o, 8) for o in data["objects"][:-1])
+    script = manager["scripts"][0]
+    fields = ",\n".join(f"             {json.dumps(k)}: {json.dumps(v)}" for k, v in script.items())
+    head = json.dumps({k: v for k, v in manager.items() if k != "scripts"})[:-1]
+    SCENE.parent.mkdir(parents=True, exist_ok=True)
+    SCENE.write_text(
+        "{\n"
+        "    // The tailoring level \"level4\", written by data/gen/girl_tailoring.py: edit\n"
+        "    // the generator and run it again. The cloth lies on its mat on the left,\n"
+        "    // the tool panel stands on the right; nothing the child uses sits in the\n"
+        "    // top 0.7 units, the ad banner's strip.\n"
+        '    "objects": [\n' + objects + ",\n"
+        f'        {head}, "scripts": [{{\n{fields}\n        }}]}}\n'
+        "    ]\n}\n")
+
+
+def write_catalogs():
+    def entries(d):
+        return ",\n".join(f"    {json.dumps(k)}: {json.dumps(v)}" for k, v in sorted(d.items()))
+
+    ART_CATALOG.write_text("{\n  // The tailoring level's pictures, written by data/gen/girl_tailoring.py.\n"
+                           '  "pictures": {\n' + entries(PICTURES) + "\n  }\n}\n")
+    clips = dict(hand_clips())
+    clips.update(tool_clips())
+    MEDIA_CATALOG.write_text(
+        "{\n  // The tailoring level's effects and clips, written by data/gen/girl_tailoring.py;\n"
+        "  // its pictures are in girl_tailoring_art.json, its sounds in sounds.json.\n"
+        '  "effects": {\n' + entries(EFFECTS) + "\n  },\n"
+        '  "clips": {\n' + entries(clips) + "\n  }\n}\n")
+
+
+def main():
+    write_room()
+    write_cloth()
+    write_markers()
+    write_tools()
+    write_scene()
+    write_catalogs()
+
+
+if __name__ == "__main__":
+    main()
