@@ -1,0 +1,122 @@
+#pragma once
+// What the tailoring level's tests share: the scene opened from its file, and
+// the child's moves: a hand tool pressed where it rests, carried onto the
+// cloth and held there until its step ends, and the chalk or the scissors
+// drawn along the pieces of one segment of the dress line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/media/SoundSource.h"
+#include "platform/physics/HitBox.h"
+#include "scenes/girl_tailoring/level4.h"
+#include "scenes/girl_tailoring/level4DragTool.h"
+#include "shell/RotateHelper.h"
+#include "tests/support/DataScenes.h"
+#include "tests/support/MediaHelpers.h"
+#include "tests/support/PointerDriver.h"
+#include "tests/support/TestWorld.h"
+
+namespace careday::test {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+// Long enough on one spot for a physics step to see the tool there.
+inline constexpr int kTouchFrames = 3;
+inline constexpr int kSegments = 8;
+// The ironing takes 767 steps of contact: 15.3 s at 50 steps a second.
+inline constexpr int kLongestContact = 1000;  // frames of 1/60 s
+
+// After the shower: the iron is armed 0.5 s later.
+inline constexpr double kIronArmed = 0.6;
+// After the ironing: the panels change (0.6 + 1 s) and the chalk is armed 0.5 s later.
+inline constexpr double kChalkArmed = 2.3;
+// After a chalk segment: parked in 0.5 s, armed again 0.5 s after the segment's end.
+inline constexpr double kChalkRearmed = 0.6;
+// After a cut segment, or the chalk's last: the scissors come back 1 s later.
+inline constexpr double kScissorsRearmed = 1.1;
+
+inline level4& tailoring() { return level4::instance.get(); }
+
+// "level4" from its scene file, past the 0.1 s that arms the shower.
+inline void openTailoring(TestWorld& w) {
+    useDataScenes(w);
+    w.open("level4");
+    ASSERT_EQ(w.sceneName(), "level4") << ::testing::PrintToString(w.log().lines());
+    w.seconds(0.2);
+}
+
+inline Vec2 at(const Ref<SceneObject>& o) { return Vec2(o->position()); }
+inline bool boxOn(const Ref<SceneObject>& o) { return o->find<HitBox>()->enabled(); }
+// Armed: its hit box and its hint on, and free to follow the finger.
+inline bool armed(const Ref<SceneObject>& tool) {
+    return boxOn(tool) && tool->find<RotateHelper>()->enabled() && !tool->find<level4DragTool>()->isStop;
+}
+inline bool stopped(const Ref<SceneObject>& tool) { return tool->find<level4DragTool>()->isStop; }
+
+// Holds the pointer where it is until done() (at most `limit` frames); the frames held.
+inline int holdUntil(PointerDriver& pointer, const std::function<bool()>& done, int limit) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+        pointer.hold(1);
+        ++frames;
+    }
+    return frames;
+}
+
+// The shower or the iron carried onto the cloth and held there until its step ends.
+inline void contactPass(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& tool, double after) {
+    pointer.press(at(tool));
+    pointer.moveTo(at(tailoring().clothwithoutPress));
+    holdUntil(pointer, [&] { return !boxOn(tool); }, kLongestContact);
+    pointer.release();
+    w.seconds(after);
+}
+
+inline void washAndIron(TestWorld& w, PointerDriver& pointer) {
+    contactPass(w, pointer, tailoring().shower, kIronArmed);
+    contactPass(w, pointer, tailoring().iron, kChalkArmed);
+}
+
+// The pieces' world positions, child by child.
+inline std::vector<Vec2> piecesOf(const Ref<SceneObject>& parent) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < parent->childTotal(); ++i) out.push_back(at(parent->childAt(i)));
+    return out;
+}
+
+inline Ref<SceneObject> segmentParent(int s) { return tailoring().segmentParents().at(static_cast<std::size_t>(s - 1)); }
+
+// The tool pressed where it rests and drawn along the pieces of segment s, then let go.
+inline void alongSegment(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& tool, int s, double after) {
+    pointer.press(at(tool));
+    for (const Vec2& piece : piecesOf(segmentParent(s))) {
+        pointer.moveTo(piece);
+        pointer.hold(kTouchFrames);
+    }
+    pointer.release();
+    w.seconds(after);
+}
+
+inline void chalkAll(TestWorld& w, PointerDriver& pointer) {
+    for (int s = 1; s <= kSegments; ++s)
+        alongSegment(w, pointer, tailoring().chowk, s, s < kSegments ? kChalkRearmed : kScissorsRearmed);
+}
+
+inline void cutAll(TestWorld& w, PointerDriver& pointer) {
+    for (int s = 1; s <= kSegments; ++s) alongSegment(w, pointer, tailoring().scissor, s, kScissorsRearmed);
+}
+
+// How often the sound on the named object has been played so far.
+inline int playsOf(TestWorld& w, const std::string& object) {
+    const auto& records = w.game().system<SoundSystem>().records();
+    return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const SoundRecord& r) {
+        return r.kind == SoundRecord::Kind::play && r.object == object;
+    }));
+}
+
+inline bool noFault(TestWorld& w) { return !w.log().containsPart("ScriptFault"); }
+
+}  // namespace careday::test
