@@ -4,7 +4,7 @@
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/SoundSource.h"
 #include "platform/tween/Tweener.h"
-#include "scenes/pony_salon/HoldToRun.h"
+#include "shell/HoldToRun.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "shell/SoundsManagerr.h"
 

@@ -11,7 +11,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/pony_salon/Drag.h"
-#include "scenes/pony_salon/HoldToRun.h"
+#include "shell/HoldToRun.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "shell/PunchRotation.h"
 #include "shell/RotateHelper.h"

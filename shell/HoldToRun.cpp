@@ -1,4 +1,4 @@
-#include "scenes/pony_salon/HoldToRun.h"
+#include "shell/HoldToRun.h"
 
 #include "platform/core/Game.h"
 #include "platform/services/AppServices.h"
