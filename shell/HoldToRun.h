@@ -5,8 +5,9 @@
 
 namespace careday::HoldToRun {
 
-// The salon's press-and-hold machines (the steamer, the colour machine) tick
-// alike while held. Each script keeps its own tick sequence around tick():
+// The press-and-hold machines (the salon's steamer and colour machine, the
+// feeding scene's milk machine) tick alike while held. Each script keeps its
+// own tick sequence around tick():
 //
 //     if (!isMachine) co_return;
 //     do {
