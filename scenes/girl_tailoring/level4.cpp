@@ -81,6 +81,7 @@ void level4::describe(ClassBuilder<level4>& c) {
         .field("bg", &level4::bg)
         .field("bg1", &level4::bg1)
         .field("bgN", &level4::bgN)
+        .field("PPPPPop", &level4::PPPPPop)
         .field("gridPos", &level4::gridPos)
         .field("comeSound", &level4::comeSound)
         .field("decApplySound", &level4::decApplySound)
@@ -94,6 +95,8 @@ void level4::describe(ClassBuilder<level4>& c) {
         .field("SoundOn", &level4::SoundOn)
         .field("SoundOff", &level4::SoundOff)
         .field("screen4BtnGrid", &level4::screen4BtnGrid)
+        .field("screen4ItemGrid", &level4::screen4ItemGrid)
+        .field("dummyCollider", &level4::dummyCollider)
         .field("laces", &level4::laces)
         .field("button", &level4::button)
         .field("bear", &level4::bear)
@@ -102,6 +105,8 @@ void level4::describe(ClassBuilder<level4>& c) {
         .field("bearSprite", &level4::bearSprite)
         .field("doneBtn", &level4::doneBtn)
         .field("mermaidGridbtn", &level4::mermaidGridbtn)
+        .field("decGrid", &level4::decGrid)
+        .field("mermaidCollider", &level4::mermaidCollider)
         .field("decdress", &level4::decdress)
         .field("priviousdress", &level4::priviousdress)
         .field("crown", &level4::crown)
@@ -124,7 +129,14 @@ void level4::describe(ClassBuilder<level4>& c) {
     addSequence(c, "ironBlink", &level4::ironBlink);
     addSequence(c, "chowkGridCome", &level4::chowkGridCome);
     addSequence(c, "scissorBlink", &level4::scissorBlink);
-    c.method("showerCome", &level4::showerCome).method("ironCome", &level4::ironCome);
+    addSequence(c, "sewMachineCome", &level4::sewMachineCome);
+    c.method("showerCome", &level4::showerCome)
+        .method("ironCome", &level4::ironCome)
+        .method("threadwork", &level4::threadwork)
+        .method("machineOn", &level4::machineOn)
+        .method("machineOFf", &level4::machineOFf)
+        .method("stichingDone", &level4::stichingDone)
+        .method("loadLevel2C", &level4::loadLevel2C);
 }
 CAREDAY_REGISTER(level4);
 

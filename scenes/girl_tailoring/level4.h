@@ -178,6 +178,18 @@ public:
     Sequence chowkGridCome();
     Sequence scissorBlink();
 
+    // The sewing: the machine and the thread come in after the cut (or the skip).
+    Sequence sewMachineCome();
+    // Called by the thread's drag when it touches the machine.
+    void threadwork();
+    // Bound to the press and the release of the machine's button.
+    void machineOn();
+    void machineOFf();
+    // Called by the stitching clip's end event (level4Collider).
+    void stichingDone();
+    // Bound to the skip button: the cutting ends at once and the sewing starts.
+    void loadLevel2C();
+
     // The eight segment parents, segment 1 first.
     std::vector<Ref<SceneObject>> segmentParents() const;
 

@@ -177,10 +177,11 @@ void level4::scissorCollision(Ref<SceneObject>, Ref<SceneObject> collision) {
     }
     if (counter != kLastSegment || maskCounter < segments.at(kLastSegment)->childTotal()) return;
     finishCutting();
+    startSequence(this, &level4::sewMachineCome);
 }
 
 // The end of the cutting: the scissors retired, the dress cut out and the
-// chalk and scissors panel gone.
+// chalk and scissors panel gone. The skip ends the cutting the same way.
 void level4::finishCutting() {
     explosion->play();
     counting->childAt(kLastMarker)->setShown(false);

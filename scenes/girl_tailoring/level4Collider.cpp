@@ -16,7 +16,7 @@ const std::array<level4Collider::StayRow, 4> level4Collider::kOverlapStay{{
      [](level4& m, const Ref<SceneObject>& own, const Ref<SceneObject>& other) { m.scissorCollision(own, other); }},
 }};
 
-void level4Collider::describe(ClassBuilder<level4Collider>&) {}
+void level4Collider::describe(ClassBuilder<level4Collider>& c) { c.method("animationEnd", &level4Collider::animationEnd); }
 CAREDAY_REGISTER(level4Collider);
 
 void level4Collider::onOverlapStay(Ref<SceneObject> other) {
@@ -28,5 +28,7 @@ void level4Collider::onOverlapStay(Ref<SceneObject> other) {
         row.handler(m, own, other);
     }
 }
+
+void level4Collider::animationEnd() { level4::instance->stichingDone(); }
 
 }  // namespace careday

@@ -11,11 +11,15 @@ class level4;
 
 // The hand tools' trigger companion: every physics step in which a tool
 // touches its target is routed by the table below to the tailoring manager.
+// On the stitching object it also passes the stitching clip's end on.
 class level4Collider : public ObjectScript {
 public:
     static void describe(ClassBuilder<level4Collider>& c);
 
     void onOverlapStay(Ref<SceneObject> other) override;
+
+    // Bound as the stitching clip's end event.
+    void animationEnd();
 
     // One row: the own object's name, the other object's tag, the handler.
     struct StayRow {
