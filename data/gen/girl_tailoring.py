@@ -19,8 +19,10 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from artlib import (ART, BLUSH, GOLD, INK, OUTLINE, WHITE, circle, draw, ellipse, f,  # noqa: E402
-                    line, outlined, path, plain, rect, shade, star_points, svg)
+from artlib import (ART, BLUSH, GOLD, GREEN, GREY, INK, ORANGE, OUTLINE, PINK, PURPLE, WHITE, circle,  # noqa: E402
+                    crescent, draw, ellipse, f, heart_path, line, outlined, path, plain, rect, shade, star_points,
+                    svg)
+from art_kit import icon_disc  # noqa: E402
 
 FAMILY = "girl_tailoring"
 DATA = ART.parent
@@ -63,6 +65,20 @@ PIECE_SPACING = 0.42           # line pieces along a segment
 PANEL_AT = (4.5, 0.4)          # both tool panels rest here, and the category grids
 TOOL_SLOTS = ((0.0, 1.7), (0.0, -1.9))  # panel-relative: the upper and the lower tool
 BACK_POS = (14.0, 0.0)         # off screen to the right
+SKIP_BELOW = -3.95             # panel-relative
+DECO_ROW_X = -790              # canvas units: where the category buttons rest
+DECO_OPEN_X = 790              # and the open category's items
+
+# The sewing: the machine comes up from below, the spool in from the right.
+MACHINE_OUT = (0.71, -9.0)
+THREAD_OUT = (12.0, -0.44)
+SPOOL_PIN = (0.6, 1.55)        # machine-relative: where the thread goes
+MACHINE_BUTTON_AT = (1.0, 1.0)
+STITCHING_TIME = 3.0           # seconds of holding the button
+STITCH_INSET = 0.16            # the seam runs this far inside the dress's edge
+STITCH_SPACING = 0.3
+NEEDLE_AT = (-1.45, -0.78)     # machine-relative
+WHEEL_AT = (1.78, 0.42)
 
 FABRIC = "#FF9EC4"
 FABRIC_DOT = "#FFFFFF"
@@ -353,6 +369,206 @@ def write_tools():
                   ellipse(44, 80, 12, 8, BLUSH, 'fill-opacity="0.45"')))
 
 
+# ---- the sewing ---------------------------------------------------------------------
+
+def inset(poly, d):
+    """The polygon (counter-clockwise) moved d inwards."""
+    lines = []
+    for i in range(len(poly)):
+        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % len(poly)]
+        length = math.hypot(x2 - x1, y2 - y1)
+        nx, ny = -(y2 - y1) / length, (x2 - x1) / length
+        lines.append(((x1 + nx * d, y1 + ny * d), (x2 - x1, y2 - y1)))
+    out = []
+    for i in range(len(lines)):
+        (p, r), (q, t) = lines[i - 1], lines[i]
+        cross = r[0] * t[1] - r[1] * t[0]
+        u = ((q[0] - p[0]) * t[1] - (q[1] - p[1]) * t[0]) / cross
+        out.append((p[0] + r[0] * u, p[1] + r[1] * u))
+    return out
+
+
+def seam():
+    return inset(DRESS, STITCH_INSET)
+
+
+def stitches():
+    """The stitches along the seam, dress-relative: (x, y, degrees)."""
+    out = []
+    poly = seam()
+    for i in range(len(poly)):
+        (ax, ay), (bx, by) = poly[i], poly[(i + 1) % len(poly)]
+        length = math.hypot(bx - ax, by - ay)
+        n = max(2, round(length / STITCH_SPACING))
+        deg = math.degrees(math.atan2(by - ay, bx - ax))
+        out += [(ax + (bx - ax) * (k + 0.5) / n, ay + (by - ay) * (k + 0.5) / n, deg) for k in range(n)]
+    return out
+
+
+def dress_frame():
+    """The cut-out dress's own box: its size in viewBox units and its coordinate maps."""
+    xs = [p[0] for p in DRESS]
+    ys = [p[1] for p in DRESS]
+    w, h = (max(xs) - min(xs)) * 100 + 20, (max(ys) - min(ys)) * 100 + 20
+    ox, oy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    return w, h, (lambda x: w / 2 + (x - ox) * 100), (lambda y: h / 2 - (y - oy) * 100)
+
+
+def write_sewing():
+    # The sewing room: a lilac wall with a window, the cloth and the machine on a table.
+    wall = "#EDE3F6"
+    stripes = "".join(draw(rect(x, 0, 40, 640, 0, "#E4D6F1")) for x in range(30, 1800, 110))
+    window = outlined([rect(1260, 90, 400, 300, 24, "#BFE8FF")], width=6) \
+        + plain(rect(1270, 300, 380, 80, 14, "#D8F1FF"), rect(1452, 96, 16, 288, 0, "#FFFFFF"),
+                rect(1266, 232, 388, 14, 0, "#FFFFFF"), ellipse(1340, 170, 50, 22, WHITE, 'fill-opacity="0.9"')) \
+        + outlined([path("M1240 70Q1300 230 1250 420L1210 420L1210 70Z", "#FF8FC8"),
+                    path("M1680 70Q1620 230 1670 420L1710 420L1710 70Z", "#FF8FC8")], width=4)
+    table = outlined([rect(-20, 600, 1840, 430, 0, "#D7A86E")], width=5) \
+        + plain(rect(0, 600, 1800, 26, 0, shade("#D7A86E", 0.25)), rect(0, 940, 1800, 60, 0, shade("#D7A86E", -0.15)))
+    grain = "".join(line(f"M{x} 650Q{x + 160} 700 {x + 320} 660", colour=shade("#D7A86E", -0.1), width=4)
+                    for x in range(40, 1800, 360))
+    write("GirlTailorSewingRoom", 1800, 1000, plain(rect(0, 0, 1800, 640, 0, wall)) + stripes + window + table + grain,
+          size=(18, 10))
+    # The machine: base, pillar, arm and head; its needle and wheel are parts of their own.
+    body = "#7FD1C7"
+    write("GirlTailorMachine", 420, 320, outlined([
+        rect(10, 250, 400, 60, 18, "#E8E2F0"),
+        rect(290, 90, 90, 180, 26, body),
+        rect(40, 60, 340, 76, 34, body),
+        rect(30, 64, 120, 166, 30, body),
+        rect(264, 8, 14, 60, 6, GOLD)], width=6)
+        + plain(rect(10, 286, 400, 24, 12, shade("#E8E2F0", -0.12)), rect(300, 200, 70, 60, 20, shade(body, -0.14)),
+                rect(60, 70, 280, 18, 9, shade(body, 0.35)), rect(40, 176, 100, 40, 18, shade(body, -0.14)),
+                rect(70, 236, 50, 14, 5, "#CFD8DC"), circle(215, 98, 14, GOLD), circle(210, 93, 5, WHITE),
+                ellipse(271, 64, 26, 8, shade(GOLD, -0.2))))
+    write("GirlTailorNeedle", 20, 70, outlined([rect(6, 2, 8, 64, 4, "#CFD8DC")], width=2.5)
+          + plain(circle(10, 12, 2, INK)))
+    spokes = "".join(line(f"M40 40L{f(40 + 28 * math.cos(math.radians(a)))} {f(40 + 28 * math.sin(math.radians(a)))}",
+                          colour=shade(GOLD, -0.3), width=5) for a in (0, 72, 144, 216, 288))
+    write("GirlTailorWheel", 80, 80, outlined([circle(40, 40, 34, GOLD)], width=4) + spokes + plain(circle(40, 40, 8, WHITE)))
+    thread = "#F06292"
+    turns = "".join(line(f"M22 {y}L68 {y + 6}", colour=shade(thread, -0.18), width=3) for y in range(30, 84, 10))
+    write("GirlTailorSpool", 90, 110, outlined([rect(8, 6, 74, 18, 7, "#D7A86E"), rect(18, 20, 54, 72, 6, thread),
+                                               rect(8, 86, 74, 18, 7, "#D7A86E")], width=4)
+          + turns + plain(rect(56, 22, 14, 68, 6, shade(thread, -0.2)), rect(22, 24, 10, 62, 5, shade(thread, 0.35))))
+    # A needle with its thread.
+    needle = ([path("M68 22Q74 24 72 30L38 76L32 78L34 72Z", WHITE)],
+              plain(ellipse(66, 30, 3, 5, INK, 'transform="rotate(40 66 30)"'))
+              + line("M66 30Q84 44 70 58Q56 70 64 82", colour="#FF5C8A", width=4))
+    write("GirlTailorMachineOff", 100, 100, icon_disc(GREY, needle), size=(1, 1))
+    write("GirlTailorMachineOn", 100, 100, icon_disc(GREEN, needle), size=(1, 1))
+    # The seam to sew, dashed, and one stitch of it.
+    w, h, dx, dy = dress_frame()
+    d = "M" + "L".join(f"{f(dx(x))} {f(dy(y))}" for x, y in seam()) + "Z"
+    write("GirlTailorStitchGuide", w, h, line(d, colour=WHITE, width=5, extra='stroke-dasharray="12 14"'))
+    write("GirlTailorStitch", 26, 10, outlined([rect(3, 2, 20, 6, 3, "#C2185B")], width=1.5, ink="#8E0F44"))
+
+
+# ---- the decorations ------------------------------------------------------------------
+# Three categories: a flower or bow on each shoulder, a belt at the waist and
+# a trim along the hem; four of each. Their spots on the dress, dress-relative.
+
+SHOULDER_SPOT = (-0.72, 1.72)
+SHOULDER_TWIN = 1.44             # the right shoulder's, beside the left one
+BELT_SPOT = (0.0, 0.42)
+TRIM_SPOT = (0.0, -1.86)
+
+
+def bow(colour):
+    knot = shade(colour, -0.15)
+    return 60, 50, outlined([path("M30 25L6 8Q2 25 6 42Z", colour), path("M30 25L54 8Q58 25 54 42Z", colour),
+                             circle(30, 25, 8, knot)], width=3) \
+        + plain(path("M26 25L10 14L10 22Z", shade(colour, 0.4)), circle(28, 23, 2.5, WHITE))
+
+
+def flower(colour):
+    petals = [circle(30 + 14 * math.cos(math.radians(a)), 25 + 14 * math.sin(math.radians(a)), 10, colour)
+              for a in range(-90, 270, 72)]
+    return 60, 50, outlined(petals, width=3) + plain(circle(30, 25, 8, GOLD), circle(27, 22, 3, WHITE))
+
+
+def star_badge(colour):
+    return 60, 50, outlined([path(star_points(30, 26, 22, 10), colour)], width=3) + plain(circle(25, 20, 3, WHITE))
+
+
+SHOULDERS = [bow("#FF5C8A"), flower("#FFD23F"), bow("#5AA9E6"), star_badge("#B388FF")]
+
+
+def belt(colour, middle):
+    band = outlined([rect(6, 10, 138, 18, 9, colour)], width=3) + plain(rect(6, 20, 138, 8, 4, shade(colour, -0.15)))
+    return 150, 38, band + middle
+
+
+BELTS = [
+    belt("#F26B6B", outlined([rect(62, 6, 26, 26, 6, GOLD)], width=3) + plain(rect(69, 13, 12, 12, 3, "#F26B6B"))),
+    belt(WHITE, outlined([path(heart_path(75, 19, 13), "#FF5C8A")], width=3)),
+    belt("#5BC236", outlined([circle(75, 19, 13, WHITE)], width=3) + plain(circle(75, 19, 6, GOLD))),
+    belt("#AF7AC5", outlined([path(star_points(75, 20, 16, 7), GOLD)], width=3)),
+]
+
+TRIM_W = 410
+
+
+def trim(kind):
+    h = 42
+    body = ""
+    if kind == 0:   # white lace scallops
+        body = outlined([path("M4 4L406 4L406 22" + "".join(f"Q{x + 12} 44 {x} 22" for x in range(394, 3, -24)) + "Z",
+                              WHITE)], width=2.5) \
+            + plain(*[circle(x, 16, 3.5, shade(WHITE, -0.12)) for x in range(16, 400, 24)])
+    elif kind == 1:  # a gold zigzag ribbon
+        pts = " ".join(f"L{x} {8 if (x // 20) % 2 == 0 else 34}" for x in range(4, 408, 20))
+        body = outlined([rect(4, 10, 402, 22, 8, "#FFF4E0")], width=2.5) + line("M4 21" + pts, colour=GOLD, width=6)
+    elif kind == 2:  # teal with white dots
+        body = outlined([rect(4, 8, 402, 26, 12, "#26A69A")], width=2.5) \
+            + plain(*[circle(x, 21, 5, WHITE) for x in range(20, 400, 26)])
+    else:           # a row of hearts
+        body = plain(rect(4, 18, 402, 6, 3, "#FF8FC8")) \
+            + outlined([path(heart_path(x, 21, 11), "#F26B6B") for x in range(22, 400, 40)], width=2.5)
+    return TRIM_W, h, body
+
+
+TRIMS = [trim(k) for k in range(4)]
+
+
+def write_decorations():
+    for k, (w, h, body) in enumerate(SHOULDERS):
+        write(f"GirlTailorShoulder{k}", w, h, body)
+    for k, (w, h, body) in enumerate(BELTS):
+        write(f"GirlTailorBelt{k}", w, h, body)
+    for k, (w, h, body) in enumerate(TRIMS):
+        write(f"GirlTailorTrim{k}", w, h, body)
+        # Its button shows a short piece of it.
+        write(f"GirlTailorTrimIcon{k}", 120, h, f'<g transform="translate(-4 0)">{body}</g>')
+    cell = "#FFD6E8"
+    write("GirlTailorCell", 128, 128, outlined([rect(6, 6, 116, 116, 28, cell)], width=3, ink="#E8A9C6")
+          + plain(rect(6, 84, 116, 38, 19, shade(cell, -0.06))))
+    write("GirlTailorListBoard", 170, 640, outlined([rect(6, 6, 158, 628, 36, "#FFF4E0")], width=5)
+          + plain(rect(6, 570, 158, 64, 32, shade("#FFF4E0", -0.08))))
+
+    def badge(body_w, body_h, body, scale, colour):
+        s = scale
+        tx, ty = 50 - body_w * s / 2, 50 - body_h * s / 2
+        return outlined([circle(50, 50, 44, colour)]) + plain(path(crescent(50, 50, 44, 44, 160, 20, 78), shade(colour, -0.1))) \
+            + f'<g transform="translate({f(tx)} {f(ty)}) scale({s})">{body}</g>'
+
+    write("GirlTailorCategory0", 100, 100, badge(*SHOULDERS[0][:3], 1.1, "#FFF4E0"), size=(1, 1))
+    write("GirlTailorCategory1", 100, 100, badge(*BELTS[0][:3], 0.5, "#FFF4E0"), size=(1, 1))
+    lace = outlined([path("M20 40L80 40L80 52" + "".join(f"Q{x + 7.5} 66 {x} 52" for x in range(65, 19, -15)) + "Z",
+                          WHITE)], width=3) + plain(*[circle(x, 48, 2.5, shade(WHITE, -0.15)) for x in range(27, 80, 15)])
+    write("GirlTailorCategory2", 100, 100, badge(100, 100, lace, 1, "#D6ECFF"), size=(1, 1))
+    # The way to the pony hand spa: a bottle of nail polish.
+    polish = ([rect(40, 20, 20, 18, 4, INK), rect(30, 36, 40, 44, 12, "#FF5C8A")],
+              plain(rect(36, 44, 8, 26, 4, WHITE, 'fill-opacity="0.7"'), path(star_points(74, 30, 10, 4), GOLD)))
+    write("GirlTailorSpaButton", 100, 100, icon_disc(PINK, polish), size=(1, 1))
+    skip = ([path("M26 30L50 50L26 70Z", WHITE), path("M50 30L74 50L50 70Z", WHITE)], "")
+    write("GirlTailorSkip", 100, 100, icon_disc(ORANGE, skip), size=(1, 1))
+    camera = ([rect(24, 36, 52, 36, 8, WHITE), rect(38, 28, 20, 12, 4, WHITE)],
+              plain(circle(50, 54, 11, "#5AA9E6"), circle(47, 51, 3, WHITE)))
+    write("GirlTailorCamera", 100, 100, icon_disc("#5AA9E6", camera), size=(1, 1))
+    write("GirlTailorFlash", 180, 100, plain(rect(0, 0, 180, 100, 0, WHITE)), size=(18, 10))
+
+
 # ---- effects and clips --------------------------------------------------------------
 
 EFFECTS = {
@@ -380,6 +596,34 @@ def hand_clips():
             {"time": HAND_TRACE, "position": [r3(wb[0]), r3(wb[1]), 0]},
             {"time": HAND_TRACE + HAND_PAUSE, "position": [r3(wb[0]), r3(wb[1]), 0]}]}
     return clips
+
+
+def sewing_clips():
+    needle_x, needle_y = NEEDLE_AT
+    stitch_keys = []
+    marks = stitches()
+    for i in range(len(marks)):
+        stitch_keys.append({"time": 0.0, "path": f"Stitch{i}", "shown": False})
+        stitch_keys.append({"time": r3(STITCHING_TIME * (i + 1) / (len(marks) + 1)), "path": f"Stitch{i}", "shown": True})
+    return {
+        # The needle goes up and down and the wheel turns while the machine runs.
+        "machine": {"duration": 0.3, "loop": True, "keys": [
+            {"time": 0.0, "path": "Needle", "position": [needle_x, needle_y, 0]},
+            {"time": 0.15, "path": "Needle", "position": [needle_x, r3(needle_y - 0.2), 0]},
+            {"time": 0.3, "path": "Needle", "position": [needle_x, needle_y, 0]},
+            {"time": 0.0, "path": "Wheel", "rotation": [0, 0, 0]},
+            {"time": 0.3, "path": "Wheel", "rotation": [0, 0, -360]}]},
+        "GirlTailorSpoolSpin": {"duration": 0.8, "loop": True, "keys": [
+            {"time": 0.0, "rotation": [0, 0, 0]}, {"time": 0.2, "rotation": [0, 0, 8]},
+            {"time": 0.6, "rotation": [0, 0, -8]}, {"time": 0.8, "rotation": [0, 0, 0]}]},
+        # The seam's stitches appear one after the other; at its end the
+        # stitching is done.
+        "GirlTailorStitching": {"duration": STITCHING_TIME, "keys": stitch_keys,
+                                "events": [{"time": STITCHING_TIME, "method": "animationEnd"}]},
+        # The capture button's flash.
+        "GirlTailorFlash": {"duration": 0.6, "keys": [
+            {"time": 0.0, "tint": "#FFFFFF00"}, {"time": 0.06, "tint": "#FFFFFFE6"}, {"time": 0.6, "tint": "#FFFFFF00"}]},
+    }
 
 
 def tool_clips():
@@ -460,6 +704,7 @@ def tool_scripts(hint_turn):
 
 
 MANAGER = {}   # the manager's field values, filled as the scene is built
+DECO = {}      # the decoration panel's
 
 
 def cloth():
@@ -503,8 +748,34 @@ def cloth():
         obj("Markers", id="counting", shown=False, children=markers),
         obj("FillCircles", id="fillCircles", children=fills),
         obj("StartCircle", id="yellowcircle", shown=False, at=DRESS[0], parts=[picture("GirlTailorStart", 6)]),
-        obj("CuttedCloth", id="cuttedCloth", shown=False, at=mid, parts=[picture("GirlTailorDress", 2)]),
+        obj("CuttedCloth", id="cuttedCloth", shown=False, at=mid, parts=[picture("GirlTailorDress", 2)],
+            children=cut_dress_parts(mid)),
     ])
+
+
+def cut_dress_parts(mid):
+    """What the cut-out dress carries, dress-box-relative: the seam, its stitches, the decorations' spots."""
+    def local(p):
+        return (p[0] - mid[0], p[1] - mid[1])
+
+    marks = [obj(f"Stitch{i}", shown=False, at=local((x, y)), rot=deg, parts=[picture("GirlTailorStitch", 4)])
+             for i, (x, y, deg) in enumerate(stitches())]
+    machine = {"states": [{"name": "Idle"}, {"name": "Stitch", "clip": "GirlTailorStitching"}],
+               "flags": {"isMachine": False},
+               "transitions": [{"from": "Idle", "to": "Stitch", "flag": "isMachine", "value": True}]}
+    MANAGER.update({"whitestich": "@whitestich", "maskParent": "@maskParent", "stichCloth": "@maskParent"})
+    DECO.update({"Deco1Image": "@deco1", "Deco2Image": "@deco2", "Deco3Image": "@deco3"})
+    return [
+        obj("StitchGuide", id="whitestich", shown=False, parts=[picture("GirlTailorStitchGuide", 3)]),
+        # Its clip, run while the machine's button is held, ends the stitching.
+        obj("Stitches", id="maskParent", shown=False,
+            parts=[{"kind": "MotionMachine", "enabled": False, "machine": machine}],
+            scripts=[{"kind": "level4Collider"}], children=marks),
+        obj("ShoulderDeco", id="deco1", shown=False, at=local(SHOULDER_SPOT), parts=[{"kind": "PictureView", "drawOrder": 7}],
+            children=[obj("OtherShoulder", at=(SHOULDER_TWIN, 0), parts=[{"kind": "PictureView", "drawOrder": 7}])]),
+        obj("BeltDeco", id="deco2", shown=False, at=local(BELT_SPOT), parts=[{"kind": "PictureView", "drawOrder": 6}]),
+        obj("TrimDeco", id="deco3", shown=False, at=local(TRIM_SPOT), parts=[{"kind": "PictureView", "drawOrder": 5}]),
+    ]
 
 
 def tool_panels():
@@ -532,6 +803,10 @@ def tool_panels():
                 scripts=tool_scripts(10), children=[
                     obj("BladeTop", parts=[picture("GirlTailorBladeTop", 40)]),
                     obj("BladeBottom", parts=[picture("GirlTailorBladeBottom", 41)])])]),
+        # Skips the rest of the chalk and the cut: it comes and goes with this panel.
+        obj("SkipButton", at=(0, SKIP_BELOW), parts=[
+            {"kind": "UiPicture", "picture": "GirlTailorSkip", "size": [1.1, 1.1]},
+            {"kind": "UiButton", "onClick": [call("@manager", "level4", "loadLevel2C")]}]),
     ])
     return [first, second]
 
@@ -546,6 +821,7 @@ def sounds():
         obj("Complete", id="completionSound", parts=[sound("Fanfare")]),
         obj("Scissors", id="scissorSound", parts=[sound("Scissors")]),
         obj("Rubbing", id="rubbingSound", parts=[sound("Rub")]),
+        obj("Camera", id="cameraSound", parts=[sound("Sparkle")]),
         obj("Music", id="bgSound", parts=[sound("GirlMusic", loop=True, playWhenShown=True, volume=0.4)]),
     ])
 
@@ -559,11 +835,86 @@ def effects():
     ])
 
 
+def sewing():
+    MANAGER.update({"machine": "@machine", "thread": "@thread", "machineOnBtn": "GirlTailorMachineOn",
+                    "machineOffBtn": "GirlTailorMachineOff", "bg1": "@bg1",
+                    "PPPPPop": ["@clothPressed", "@chalkLine", "@cutPieces", "@counting", "@shadowCloth"]})
+    pin_x, pin_y = SPOOL_PIN
+    return [
+        obj("SewingMachine", id="machine", at=MACHINE_OUT, parts=[
+            picture("GirlTailorMachine", 20), {"kind": "ClipPlayer", "clips": ["machine"]}], children=[
+                obj("Needle", at=NEEDLE_AT, parts=[picture("GirlTailorNeedle", 19)]),
+                obj("Wheel", at=WHEEL_AT, parts=[picture("GirlTailorWheel", 21)]),
+                # The spool goes on its pin.
+                obj("Machine", at=(pin_x, pin_y), parts=[hitbox(1.0, 0.9)])]),
+        obj("thread", id="thread", at=THREAD_OUT, parts=[
+            picture("GirlTailorSpool", 22), hitbox(0.9, 1.1), {"kind": "ClipPlayer", "clips": ["GirlTailorSpoolSpin"]}],
+            scripts=[{"kind": "Drag2N"}]),
+    ]
+
+
+PANEL_PARTS = []
+
+
+def deco_panel():
+    """The decoration panel (canvas units): the category buttons slide in from
+    the left, each category's items from the right."""
+    DECO.update({"ButtonGrid": "@buttonGrid", "decogrids": ["@decoGrid0", "@decoGrid1", "@decoGrid2"],
+                 "RightPos": "@rightPos", "LeftPos": "@leftPos", "skipButton": "@decoSkip",
+                 "captureButton": "@capture",
+                 "Deco1ImageSprites": [f"GirlTailorShoulder{k}" for k in range(4)],
+                 "Deco2ImageSprites": [f"GirlTailorBelt{k}" for k in range(4)],
+                 "Deco3ImageSprites": [f"GirlTailorTrim{k}" for k in range(4)],
+                 "DecoPrefabe": "@flyingDeco"})
+    categories = [obj(str(i), at=(0, 230 - 140 * i), parts=[
+        {"kind": "UiPicture", "picture": f"GirlTailorCategory{i}", "size": [120, 120]},
+        {"kind": "UiButton", "onClick": [call("@deco", "deco", "showGrid")]}]) for i in range(3)]
+    icons = [[(f"GirlTailorShoulder{k}", [96, 80]) for k in range(4)],
+             [(f"GirlTailorBelt{k}", [110, 28]) for k in range(4)],
+             [(f"GirlTailorTrimIcon{k}", [100, 35]) for k in range(4)]]
+    grids = []
+    for g, row in enumerate(icons):
+        items = [obj(str(k), at=(0, 225 - 150 * k), parts=[
+            {"kind": "UiPicture", "picture": "GirlTailorCell", "size": [130, 130]},
+            {"kind": "UiButton", "onClick": [call("@deco", "deco", f"Deco{g + 1}Func")]}], children=[
+                obj("Item", parts=[{"kind": "UiPicture", "picture": name, "size": size, "pointerTarget": False}])])
+            for k, (name, size) in enumerate(row)]
+        grids.append(obj(f"DecoGrid{g}", id=f"decoGrid{g}", at=(DECO_OPEN_X + 200, 0), children=[
+            obj("Board", parts=[{"kind": "UiPicture", "picture": "GirlTailorListBoard", "size": [170, 640],
+                                 "pointerTarget": False}]),
+            obj("Items", children=items)]))
+    panel = [
+        obj("LeftPos", id="leftPos", at=(DECO_ROW_X, 20)),
+        obj("RightPos", id="rightPos", at=(DECO_OPEN_X, 0)),
+        obj("DecoRow", id="buttonGrid", at=(DECO_ROW_X - 320, 20), children=[
+            obj("Categories", children=categories),
+            obj("SpaButton", at=(0, -230), parts=[
+                {"kind": "UiPicture", "picture": "GirlTailorSpaButton", "size": [120, 120]},
+                {"kind": "UiButton", "onClick": [call("@deco", "deco", "loadLevel2C")]}])]),
+        *grids,
+        obj("DecoSkipButton", id="decoSkip", shown=False, at=(DECO_OPEN_X, -410), parts=[
+            {"kind": "UiPicture", "picture": "IconNext", "size": [110, 110]}]),
+        obj("CaptureButton", id="capture", shown=False, at=(DECO_OPEN_X - 160, -410), parts=[
+            {"kind": "UiPicture", "picture": "GirlTailorCamera", "size": [110, 110]},
+            {"kind": "UiButton", "onClick": [call("@flash", "ClipPlayer", "playClip", "GirlTailorFlash"),
+                                             call("@cameraSound", "SoundSource", "play")]}]),
+    ]
+    return [obj("DecoPanel", id="decoPanel", parts=PANEL_PARTS, children=panel)]
+
+
 def canvas():
-    MANAGER["statusSlider"] = "@statusSlider"
+    MANAGER.update({"statusSlider": "@statusSlider", "machineBtn": "@machineBtn"})
+    bx, by = MACHINE_BUTTON_AT
     return obj("Canvas", id="canvas", scale=0.01, children=[
         obj("ProgressBar", id="statusSlider", shown=False, at=(CLOTH_AT[0] * 100, 355),
             parts=[{"kind": "UiSlider", "size": [420, 36], "fillColour": "#FF6FA8", "backColour": "#FFFFFFCC"}]),
+        # Held to sew; it pulses while it waits.
+        obj("MachineButton", id="machineBtn", shown=False, at=(bx * 100, by * 100), parts=[
+            {"kind": "UiPicture", "picture": "GirlTailorMachineOff", "size": [150, 150]},
+            {"kind": "PressTrigger", "onPress": [call("@manager", "level4", "machineOn")],
+             "onRelease": [call("@manager", "level4", "machineOFf")]}],
+            scripts=[{"kind": "ScaleHelper2", "FinalScale": [1.1, 1.1, 1], "loopType": 2, "time": 0.4}]),
+        *deco_panel(),
     ])
 
 
@@ -573,6 +924,7 @@ def scene():
     objects = [
         obj("Main Camera", at=(0, 0, -10), parts=[{"kind": "ViewCamera", "zoom": 5}]),
         obj("Room", id="bg", parts=[picture("GirlTailorRoom", -20)]),
+        obj("SewingRoom", id="bg1", shown=False, parts=[picture("GirlTailorSewingRoom", -20)]),
         obj("Mat", id="bgN", at=CLOTH_AT, parts=[picture("GirlTailorMat", -15)]),
         cloth(),
         *tool_panels(),
@@ -585,12 +937,21 @@ def scene():
             scripts=[{"kind": "Rotate", "speed": 4}],
             children=[obj("Hand", at=(0.7, 0), children=[
                 obj("Picture", at=(0.3, -0.44), parts=[picture("GirlTailorHand", 70)])])]),
+        *sewing(),
         effects(),
         sounds(),
         canvas(),
+        # The capture button's flash over everything.
+        obj("Flash", id="flash", parts=[picture("GirlTailorFlash", 95, tintColor="#FFFFFF00"),
+                                        {"kind": "ClipPlayer", "clips": ["GirlTailorFlash"]}]),
+        # The decoration panel's sounds.
+        obj("SoundBank", scripts=[{"kind": "SoundsManagerr", "hitSound": "@hitSound"}], children=[
+            obj("Hit", id="hitSound", parts=[sound("Knock")])]),
+        obj("deco", id="deco", scripts=[dict({"kind": "deco"}, **DECO)]),
     ]
     objects.append(obj("level4", id="manager", scripts=[dict({"kind": "level4"}, **MANAGER)]))
-    return {"objects": objects}
+    templates = [obj("FlyingDeco", id="flyingDeco", scale=0.95, parts=[{"kind": "PictureView", "drawOrder": 60}])]
+    return {"objects": objects, "templates": templates}
 
 
 # ---- writing ------------------------------------------------------------------------
@@ -610,6 +971,7 @@ def write_scene():
     data = scene()
     manager = data["objects"][-1]
     objects = ",\n".join(dump(o, 8) for o in data["objects"][:-1])
+    templates = ",\n".join(dump(o, 8) for o in data.get("templates", []))
     script = manager["scripts"][0]
     fields = ",\n".join(f"             {json.dumps(k)}: {json.dumps(v)}" for k, v in script.items())
     head = json.dumps({k: v for k, v in manager.items() if k != "scripts"})[:-1]
@@ -622,7 +984,8 @@ def write_scene():
         "    // top 0.7 units, the ad banner's strip.\n"
         '    "objects": [\n' + objects + ",\n"
         f'        {head}, "scripts": [{{\n{fields}\n        }}]}}\n'
-        "    ]\n}\n")
+        "    ],\n"
+        '    "templates": [\n' + templates + "\n    ]\n}\n")
 
 
 def write_catalogs():
@@ -633,6 +996,7 @@ def write_catalogs():
                            '  "pictures": {\n' + entries(PICTURES) + "\n  }\n}\n")
     clips = dict(hand_clips())
     clips.update(tool_clips())
+    clips.update(sewing_clips())
     MEDIA_CATALOG.write_text(
         "{\n  // The tailoring level's effects and clips, written by data/gen/girl_tailoring.py;\n"
         "  // its pictures are in girl_tailoring_art.json, its sounds in sounds.json.\n"
@@ -645,6 +1009,8 @@ def main():
     write_cloth()
     write_markers()
     write_tools()
+    write_sewing()
+    write_decorations()
     write_scene()
     write_catalogs()
 
