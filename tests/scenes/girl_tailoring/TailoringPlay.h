@@ -12,6 +12,9 @@
 
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiWidget.h"
+#include "scenes/girl_tailoring/Drag2N.h"
+#include "scenes/girl_tailoring/deco.h"
 #include "scenes/girl_tailoring/level4.h"
 #include "scenes/girl_tailoring/level4DragTool.h"
 #include "shell/RotateHelper.h"
@@ -108,6 +111,46 @@ inline void chalkAll(TestWorld& w, PointerDriver& pointer) {
 inline void cutAll(TestWorld& w, PointerDriver& pointer) {
     for (int s = 1; s <= kSegments; ++s) alongSegment(w, pointer, tailoring().scissor, s, kScissorsRearmed);
 }
+
+// ---- the sewing and the decoration panel -------------------------------------------------
+
+// After the cut (or the skip): the thread is in 4 s later.
+inline constexpr double kThreadIn = 4.2;
+// The stitching takes 3 s of holding the machine's button.
+inline constexpr int kLongestStitching = 240;  // frames of 1/60 s
+
+inline Vec2 centreOf(const Ref<SceneObject>& widget) { return widget->find<UiWidget>()->worldCentre(); }
+inline void tapWidget(PointerDriver& pointer, const Ref<SceneObject>& widget) { pointer.tap(centreOf(widget)); }
+
+// The machine's spot for the spool: the box named "Machine".
+inline Ref<SceneObject> spoolPin() { return tailoring().machine->findChild("Machine"); }
+
+// The thread carried onto the machine's pin and let go there.
+inline void threadTheMachine(TestWorld& w, PointerDriver& pointer) {
+    level4& m = tailoring();
+    const Vec2 from = at(m.thread);
+    const Vec2 pin = Vec2(spoolPin()->find<HitBox>()->worldBounds().centre());
+    pointer.press(from);
+    pointer.dragAlong({0.5f * (from + pin), pin}, 3);
+    pointer.release();
+    w.step(2, kFrame);
+}
+
+// The machine's button held until the stitching is done.
+inline void sew(TestWorld& w, PointerDriver& pointer) {
+    level4& m = tailoring();
+    pointer.press(centreOf(m.machineBtn));
+    holdUntil(pointer, [&] { return !m.machineBtn->shownSelf(); }, kLongestStitching);
+    pointer.release();
+    w.seconds(0.6);  // the panel's buttons are in
+}
+
+inline void threadAndSew(TestWorld& w, PointerDriver& pointer) {
+    threadTheMachine(w, pointer);
+    sew(w, pointer);
+}
+
+inline deco& panel() { return deco::instance.get(); }
 
 // How often the sound on the named object has been played so far.
 inline int playsOf(TestWorld& w, const std::string& object) {

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "platform/physics/HitBox.h"
+#include "scenes/pony_salon/Level1Manager.h"
 #include "tests/scenes/girl_tailoring/TailoringPlay.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -55,6 +58,44 @@ TEST(TailoringWalkthroughTest, FromTheFirstSceneTheClothIsWashedIronedChalkedAnd
     EXPECT_EQ(m.sceen2Grid->position(), m.backPos->position());
     EXPECT_EQ(w.sceneName(), "level4");
     EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
+}
+
+// On from the cut: the thread on the machine, the seam sewn, one item of each
+// decoration put on, and the spa button into the pony hand spa, which plays.
+TEST(TailoringWalkthroughTest, FromTheFirstSceneTheDressIsSewnDecoratedAndTheSpaButtonOpensTheHandSpa) {
+    TestWorld w;
+    PointerDriver pointer(w, kFrame);
+    enterFromTheFirstScene(w, pointer);
+    ASSERT_FALSE(HasFatalFailure());
+    level4& m = tailoring();
+    washAndIron(w, pointer);
+    chalkAll(w, pointer);
+    cutAll(w, pointer);
+    w.seconds(kThreadIn);
+    threadAndSew(w, pointer);
+    ASSERT_FALSE(m.machine->shownSelf());
+    deco& d = panel();
+    const Ref<SceneObject> categories = d.ButtonGrid->findChild("Categories");
+    for (int c = 0; c < 3; ++c) {
+        tapWidget(pointer, categories->childAt(c));
+        w.seconds(0.6);
+        tapWidget(pointer, d.decogrids.at(static_cast<std::size_t>(c))->findChild("Items")->childAt(c));
+        w.seconds(0.5);
+    }
+    EXPECT_TRUE(d.Deco1Image->object().shown());
+    EXPECT_TRUE(d.Deco2Image->object().shown());
+    EXPECT_TRUE(d.Deco3Image->object().shown());
+    EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
+
+    tapWidget(pointer, d.ButtonGrid->findChild("SpaButton"));
+    ASSERT_TRUE(reaches(w, "Level2C"));
+    w.step(2, kFrame);
+    // The hand spa's first step, the shampoo, arms its sponge.
+    Level1Manager& spa = Level1Manager::instance.get();
+    rubOver(w, pointer, spa.ShampoTool, spa.ShamoDropParent);
+    EXPECT_TRUE(spa.SpongeTool->find<HitBox>()->enabled());
+    EXPECT_EQ(w.sceneName(), "Level2C");
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
 }  // namespace
