@@ -73,6 +73,7 @@ void addLenders(Game& g, Lenders& out) {
     PlayManager& playground = g.create("PlayManager")->add<PlayManager>();
     out.playgroundPop = addEffect(g, "PlayHitEffect");
     playground.HitEffect = out.playgroundPop->objectRef();
+    playground.ball = g.create("Ball");  // the manager hides it at its first frame
 }
 
 void expectNoFault(TestWorld& w) {

@@ -1,0 +1,72 @@
+#pragma once
+// What the playground's tests share: the way into the scene, the pet choice
+// and the ways to find things on the stage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Game.h"
+#include "platform/media/PictureView.h"
+#include "platform/media/SoundSource.h"
+#include "platform/physics/HitBox.h"
+#include "scenes/playground/PlayManager.h"
+#include "tests/shell/PonyScenes.h"
+#include "tests/support/MediaHelpers.h"
+#include "tests/support/PointerDriver.h"
+#include "tests/support/TestWorld.h"
+
+namespace careday::test {
+
+inline constexpr int kSecond = 60;  // frames of 1/60 s
+inline constexpr float kNear = 1e-3f;
+
+inline void expectNear(const Vec3& actual, const Vec3& expected, float near = kNear) {
+    EXPECT_NEAR(actual.x, expected.x, near);
+    EXPECT_NEAR(actual.y, expected.y, near);
+    EXPECT_NEAR(actual.z, expected.z, near);
+}
+
+inline void expectNoFault(TestWorld& w) {
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+inline PlayManager& play() { return PlayManager::instance.get(); }
+
+// Opens the playground's scene file as a first entry (the pet choice shows).
+inline void openPlayground(TestWorld& w) {
+    useGameScenes(w);
+    w.open("PlayGround");
+    w.step();
+}
+
+// Taps the pet's own button (pet 1 or 2), lets the scene load again and the
+// chosen pet walk in.
+inline void choosePet(TestWorld& w, PointerDriver& pointer, int pet) {
+    PlayManager& before = play();
+    const Ref<SceneObject> button = pet == 1 ? before.kitty1Button : before.kitty2Button;
+    pointer.tap(Vec2(button->position()));
+    w.step(2);  // the load asked for takes effect, then the first frame
+    w.seconds(1.1);
+}
+
+// Where a press lands on the object's hit box.
+inline Vec2 boxOf(const Ref<SceneObject>& o) { return Vec2(o->find<HitBox>()->worldBounds().centre()); }
+
+// The clip names played since the last clear.
+inline int timesPlayed(TestWorld& w, const std::string& clip) {
+    int n = 0;
+    for (const std::string& c : soundsPlayed(w.game()))
+        if (c == clip) ++n;
+    return n;
+}
+
+// Objects in play with that name (spawned copies included).
+inline int countInPlay(TestWorld& w, const std::string& name) {
+    int n = 0;
+    for (SceneObject* o : w.game().sceneOrder())
+        if (o->name() == name) ++n;
+    return n;
+}
+
+}  // namespace careday::test
