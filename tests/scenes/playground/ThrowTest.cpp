@@ -164,13 +164,13 @@ TEST_F(ThrowBench, TheFrisbeeFliesToEitherSideFirst) {
 TEST_F(ThrowBench, ChoosingAToyPlacesThePetAndSetsTheStage) {
     struct Case {
         const char* toy;
-        void (PlayManager::*choose)();
+        bool frisbee;
         bool plantGroupStays;
         Vec3 petPlace;
     };
     const Case cases[] = {
-        {"ball", &PlayManager::BallClick, false, Vec3(-1.91f, 1.34f, 0.0f)},
-        {"frisbee", &PlayManager::FrisbeeClick, true, Vec3(-3.0f, 1.34f, 0.0f)},
+        {"ball", false, false, Vec3(-1.91f, 1.34f, 0.0f)},
+        {"frisbee", true, true, Vec3(-3.0f, 1.34f, 0.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toy);
@@ -178,7 +178,8 @@ TEST_F(ThrowBench, ChoosingAToyPlacesThePetAndSetsTheStage) {
         plantGroup.setShown(true);
         m->isRope = true;
         m->TryAgainText->setShown(true);
-        (m->*c.choose)();
+        if (c.frisbee) m->FrisbeeClick();
+        else m->BallClick();
         EXPECT_FALSE(m->isRope);
         EXPECT_EQ(plantGroup.shownSelf(), c.plantGroupStays);
         EXPECT_FALSE(m->TryAgainText->shownSelf());
