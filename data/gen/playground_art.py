@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the playground's pictures (SVG, data/art/playground/) and its
-catalog (data/catalog/playground.json: pictures, sounds, effects, clips).
+catalog (data/catalog/playground.json: pictures, effects, clips; the sounds are the
+game's shared ones of data/catalog/sounds.json).
 
     python3 data/gen/playground_art.py
 
@@ -464,41 +465,7 @@ def write_mud_house():
                                                       115))
 
 
-# ---- sounds, effects and clips ---------------------------------------------------------------------
-
-def tone(pitch, length, wave="sine", end=None, attack=None, release=None):
-    d = {"pitch": pitch, "length": length, "wave": wave}
-    if end:
-        d["pitchEnd"] = end
-    if attack is not None:
-        d["attack"] = attack
-    if release is not None:
-        d["release"] = release
-    return d
-
-
-SOUNDS = {
-    "PlayPick": tone(700, 0.08, "triangle", 900, release=0.05),
-    "PlayDrop": tone(600, 0.08, "triangle", 400, release=0.05),
-    "PlayComplete": tone(660, 0.6, "sine", 1320, release=0.3),
-    "PlayGuggle": tone(400, 0.18, "sine", 900, release=0.1),
-    "PlayApply": tone(880, 0.12, "square", 990, release=0.06),
-    "PlayHit": tone(300, 0.1, "square", 180, release=0.06),
-    "PlayFail": tone(440, 0.5, "triangle", 220, release=0.3),
-    "PlayCoin": tone(1320, 0.15, "square", 1760, release=0.08),
-    "PlayJump": tone(500, 0.25, "triangle", 800, release=0.1),
-    "PlayMusic": tone(523, 1.2, "triangle", 659, release=0.2),
-    "PlayShower": tone(200, 1.0, "noise", release=0.3),
-    "PlayTeeth": tone(150, 0.8, "noise", release=0.3),
-    "PlayRub": tone(260, 0.3, "noise", release=0.1),
-    "PlayVoice1": tone(700, 0.35, "sine", 1100, release=0.15),
-    "PlayVoice2": tone(900, 0.35, "sine", 600, release=0.15),
-    "PlayVoice3": tone(600, 0.4, "triangle", 1000, release=0.2),
-    "PlayBackground": tone(262, 4.0, "sine", 294, attack=0.5, release=0.5),
-    "PlayButton": tone(950, 0.06, "square", attack=0.002, release=0.04),
-}
-for _i, _pitch in enumerate((262, 294, 330, 349, 392, 440, 494, 523, 587, 659)):
-    SOUNDS[f"PlayNote{_i}"] = tone(_pitch, 0.5, "triangle", release=0.3)
+# ---- effects and clips (the sounds are the game's shared ones, data/catalog/sounds.json) ---------
 
 EFFECTS = {
     "PlayHitSpark": {"duration": 0.6, "count": 26, "colour": "#FFF176", "spread": 1.6, "life": 0.45, "size": 0.16},
@@ -536,7 +503,7 @@ def write_catalog():
         return f'  "{name}": {{\n' + ",\n".join(rows) + "\n  }"
     head = ("{\n  // The pet playground (\"PlayGround\"). Written by data/gen/playground_art.py:\n"
             "  // edit the script and run it again.\n")
-    body = ",\n".join(section(k, v) for k, v in (("pictures", dict(sorted(PICTURES.items()))), ("sounds", SOUNDS),
+    body = ",\n".join(section(k, v) for k, v in (("pictures", dict(sorted(PICTURES.items()))),
                                                  ("effects", EFFECTS), ("clips", CLIPS)))
     CATALOG.write_text(head + body + "\n}\n")
 

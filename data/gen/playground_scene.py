@@ -75,24 +75,26 @@ def kitten(n, at, button_name, kid):
 # ---- the scene --------------------------------------------------------------
 objects = []
 objects.append(o("Main Camera", position=[0, 0, -10], parts=[{"kind": "ViewCamera", "zoom": 5}]))
-bank_slots = {"PickSound": "PlayPick", "DropSound": "PlayDrop", "CompletionSound": "PlayComplete",
-              "GuggleSound": "PlayGuggle", "ApplySound": "PlayApply", "hitSound": "PlayHit",
-              "failSound": "PlayFail", "CoinSound": "PlayCoin", "JumpSound": "PlayJump",
-              "MusicSound": "PlayMusic", "ShowerSound": "PlayShower", "TeethSound": "PlayTeeth",
-              "rubSound": "PlayRub"}
+# The bank's slots, with the game's shared sounds (data/catalog/sounds.json).
+bank_slots = {"PickSound": "Pick", "DropSound": "Drop", "CompletionSound": "Fanfare",
+              "GuggleSound": "Bloop", "ApplySound": "Sparkle", "hitSound": "Knock",
+              "failSound": "Fail", "CoinSound": "Coin", "JumpSound": "Jump",
+              "MusicSound": "DanceMusic", "ShowerSound": "Shower", "TeethSound": "Water",
+              "rubSound": "Rub"}
 looping = {"JumpSound", "MusicSound"}
+voices = ["VoiceYay", "VoiceWow", "VoiceWellDone", "VoiceSoPretty", "VoiceGreat"]
 bank = {"kind": "SoundsManagerr"}
 children = []
 for slot, clip in bank_slots.items():
     bank[slot] = "@snd" + slot
     children.append(o(slot, id="snd" + slot, parts=[snd(clip, loop=True) if slot in looping else snd(clip)]))
-bank["ExpressionSound"] = ["@sndVoice1", "@sndVoice2", "@sndVoice3"]
-for i in (1, 2, 3):
-    children.append(o(f"Voice{i}", id=f"sndVoice{i}", parts=[snd(f"PlayVoice{i}")]))
-children.append(o("ButtonSound", id="buttonSound", parts=[snd("PlayButton")]))
-children.append(o("BackgroundMusic", id="bgSound", parts=[snd("PlayBackground", loop=True, volume=0.5, playWhenShown=True)]))
+bank["ExpressionSound"] = [f"@sndVoice{i}" for i in range(1, len(voices) + 1)]
+for i, clip in enumerate(voices, start=1):
+    children.append(o(f"Voice{i}", id=f"sndVoice{i}", parts=[snd(clip)]))
+children.append(o("ButtonSound", id="buttonSound", parts=[snd("Tap")]))
+children.append(o("BackgroundMusic", id="bgSound", parts=[snd("PonyMusic", loop=True, volume=0.4, playWhenShown=True)]))
 for i in range(10):
-    children.append(o(f"Note{i}", id=f"note{i}", parts=[snd(f"PlayNote{i}")]))
+    children.append(o(f"Note{i}", id=f"note{i}", parts=[snd(f"Piano{i}")]))
 objects.append(o("SoundsManagerr", id="sounds", scripts=[bank], children=children))
 
 manager_fields = {

@@ -63,8 +63,8 @@ TEST_F(ResetBench, ChoosingAnActivityPutsTheOthersAway) {
     EXPECT_FALSE(m->BubbleTool->shownSelf());
     EXPECT_FALSE(m->pianoSounds.at(3)->playing());
     EXPECT_TRUE(m->bgSound->playing());
-    EXPECT_EQ(timesPlayed(w, "PlayBackground"), 1);
-    EXPECT_EQ(timesPlayed(w, "PlayGuggle"), 1);
+    EXPECT_EQ(timesPlayed(w, "PonyMusic"), 1);
+    EXPECT_EQ(timesPlayed(w, "Bloop"), 1);
     EXPECT_FALSE(m->HouseWorking->shownSelf());
     for (const Ref<SceneObject>& item : {m->MudBucket, m->WaterBucket, m->Digger, m->tool}) {
         SCOPED_TRACE(item->name());
@@ -103,7 +103,7 @@ TEST_F(ResetBench, IncreaseSizeGrowsOneItemOfThePanel) {
     expectNear(first->localScale(), Vec3(1.0f));
     expectNear(second->localScale(), Vec3(1.1f));
     expectNear(third->localScale(), Vec3(1.0f));
-    EXPECT_EQ(timesPlayed(w, "PlayGuggle"), 3);
+    EXPECT_EQ(timesPlayed(w, "Bloop"), 3);
 }
 
 }  // namespace

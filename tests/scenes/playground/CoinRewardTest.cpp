@@ -75,11 +75,11 @@ TEST_F(CoinBench, TheRewardPaysItsCoinsOneByOne) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"38", "39", "40", "41", "42"}));
     EXPECT_EQ(m->tempInt, 42);
-    EXPECT_EQ(timesPlayed(w, "PlayCoin"), kCoinsPerReward);
-    EXPECT_EQ(timesPlayed(w, "PlayComplete"), 1);
+    EXPECT_EQ(timesPlayed(w, "Coin"), kCoinsPerReward);
+    EXPECT_EQ(timesPlayed(w, "Fanfare"), 1);
     const std::vector<std::string> played = soundsPlayed(w.game());
-    EXPECT_EQ(played.back(), "PlayComplete");
-    EXPECT_EQ(played.at(played.size() - 2).rfind("PlayVoice", 0), 0u);
+    EXPECT_EQ(played.back(), "Fanfare");
+    EXPECT_EQ(played.at(played.size() - 2).rfind("Voice", 0), 0u);
     // The praise is one of the word pictures; coins land on the counter and go.
     const std::string word = w.game().findByName("Word")->find<PictureView>()->picture.name();
     EXPECT_NE(std::find_if(m->words.begin(), m->words.end(), [&](const Picture& p) { return p.name() == word; }),

@@ -30,8 +30,8 @@ protected:
             camera->add<ViewCamera>().zoom = 5.0f;
             Ref<SceneObject> bank = g.create("SoundsManagerr");
             SoundsManagerr& sounds = bank->add<SoundsManagerr>();
-            sounds.PickSound = addSound(g, bank, "PlayPick");
-            sounds.DropSound = addSound(g, bank, "PlayDrop");
+            sounds.PickSound = addSound(g, bank, "Pick");
+            sounds.DropSound = addSound(g, bank, "Drop");
             Ref<SceneObject> parent = g.create("Shelf");
             parent->setPosition(Vec3(2.0f, 1.0f, 0.0f));
             parent->setLocalScale(Vec3(2.0f));
@@ -79,7 +79,7 @@ TEST_F(DragBench, AnItemLetGoGlidesHomeInWorldSpace) {
     w.step();  // the 30th frame of the glide
     expectNear(item->position(), home);
     EXPECT_FALSE(drag->isDone);
-    EXPECT_EQ(soundsPlayed(w.game()), (std::vector<std::string>{"PlayPick", "PlayDrop"}));
+    EXPECT_EQ(soundsPlayed(w.game()), (std::vector<std::string>{"Pick", "Drop"}));
     expectNoFault(w);
 }
 

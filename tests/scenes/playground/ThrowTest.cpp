@@ -57,7 +57,7 @@ TEST_F(ThrowBench, OneThrowRisesDropsSparklesComesBackFallsAndAsksToTryAgain) {
     EXPECT_FALSE(ball.childAt(0)->shownSelf());
     EXPECT_FALSE(ball.childAt(1)->shownSelf());
     EXPECT_FALSE(m->tapText->shownSelf());
-    EXPECT_EQ(timesPlayed(w, "PlayHit"), 1);
+    EXPECT_EQ(timesPlayed(w, "Knock"), 1);
     const Vec3 p = landing();
     pointer.release();
 
@@ -82,11 +82,11 @@ TEST_F(ThrowBench, OneThrowRisesDropsSparklesComesBackFallsAndAsksToTryAgain) {
     EXPECT_FALSE(m->TryAgainText->shownSelf());
     w.step(84 - 1);  // just before 3.6 s
     EXPECT_FALSE(m->TryAgainText->shownSelf());
-    EXPECT_EQ(timesPlayed(w, "PlayFail"), 0);
+    EXPECT_EQ(timesPlayed(w, "Fail"), 0);
     w.step();  // 3.6 s
     EXPECT_TRUE(ball.childAt(1)->shownSelf());
     EXPECT_TRUE(m->TryAgainText->shown());
-    EXPECT_EQ(timesPlayed(w, "PlayFail"), 1);
+    EXPECT_EQ(timesPlayed(w, "Fail"), 1);
     expectNoFault(w);
 }
 
@@ -121,7 +121,7 @@ TEST_F(ThrowBench, AMissWithTheRopeFlagSetAsksNothing) {
     w.seconds(4.0);
     EXPECT_TRUE(m->ball->childAt(1)->shownSelf());
     EXPECT_FALSE(m->TryAgainText->shownSelf());
-    EXPECT_EQ(timesPlayed(w, "PlayFail"), 0);
+    EXPECT_EQ(timesPlayed(w, "Fail"), 0);
 }
 
 // The frisbee flies 5 right or left of its landing point and 2 above it,
