@@ -51,13 +51,6 @@ TEST(PlaygroundWalkthroughTest, FromTheHomeScreenThroughFourThrowsToTheNextButto
     // Nobody tapped the last throw: the ball has fallen away and asks to be tried again.
     EXPECT_TRUE(m.TryAgainText->shown());
 
-    // The next scene of the care day is not built yet: the button says so and stays.
-    w.log().clear();
-    pointer.tap(widgetOf(w, "NextButton"));
-    w.step(2);
-    EXPECT_TRUE(w.log().contains("SceneSwitcher: there is no scene named \"EatingLevel\"; staying on \"PlayGround\""))
-        << ::testing::PrintToString(w.log().lines());
-    EXPECT_EQ(w.sceneName(), "PlayGround");
     expectNoFault(w);
 
     // The total outlives the scene: the counter shows it at the next entry.
@@ -67,6 +60,12 @@ TEST(PlaygroundWalkthroughTest, FromTheHomeScreenThroughFourThrowsToTheNextButto
     w.game().scenes().load("PlayGround");
     w.step(2);
     EXPECT_EQ(play().CoinsText->text, "5");
+
+    // The care day goes on with the feeding.
+    choosePet(w, pointer, 2);
+    pointer.tap(widgetOf(w, "NextButton"));
+    w.step(2);
+    EXPECT_EQ(w.sceneName(), "EatingLevel");
 }
 
 // The riding buttons at the end of the list store the background they show.
