@@ -189,7 +189,11 @@ void level3Manager::describe(ClassBuilder<level3Manager>& c) {
         .method("StartSecondPart", &level3Manager::StartSecondPart)
         .method("Home", &level3Manager::Home)
         .method("LoadNextScene", &level3Manager::LoadNextScene)
-        .method("SoundSwitch", &level3Manager::SoundSwitch);
+        .method("SoundSwitch", &level3Manager::SoundSwitch)
+        .method("NailRemovingWorking", &level3Manager::NailRemovingWorking)
+        .method("NailFilerWorking", &level3Manager::NailFilerWorking)
+        .method("StartMassageWorking", &level3Manager::StartMassageWorking)
+        .method("StripClick", &level3Manager::StripClick);
     addSequence(c, "patelWait", &level3Manager::patelWait);
     addSequence(c, "Handwait", &level3Manager::Handwait);
     addSequence(c, "VibrateOn", &level3Manager::VibrateOn);
@@ -197,6 +201,14 @@ void level3Manager::describe(ClassBuilder<level3Manager>& c) {
     addSequence(c, "hideTool", &level3Manager::hideTool);
     addSequence(c, "wait2", &level3Manager::wait2);
     addSequence(c, "hideTool2", &level3Manager::hideTool2);
+    addSequence(c, "handCome", &level3Manager::handCome);
+    addSequence(c, "nextScene", &level3Manager::nextScene);
+    addSequence(c, "hideFifth", &level3Manager::hideFifth);
+    addSequence(c, "wait3", &level3Manager::wait3);
+    addSequence(c, "hideTool3", &level3Manager::hideTool3);
+    addSequence(c, "hideStrip", &level3Manager::hideStrip);
+    addSequence(c, "waitZ", &level3Manager::waitZ);
+    addSequence(c, "hidewaxx", &level3Manager::hidewaxx);
 }
 CAREDAY_REGISTER(level3Manager);
 

@@ -144,11 +144,38 @@ public:
     Sequence wait2();
     Sequence hideTool2();
 
+    // Nails, oil and massage.
+    void NailRemovingWorking();
+    void RemovingNail(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void FingerNailCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void NailFilerWorking();
+    void NailFilerCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void StartMassageWorking();
+    void OilDropCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void MassageHandCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    Sequence handCome();
+    Sequence nextScene();
+    Sequence hideFifth();
+
+    // Wax and strips.
+    void WaxMaskCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void StripCollider(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void StripColliderr(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void StripClick(Ref<SceneObject> obj);
+    Sequence wait3(Ref<SceneObject> obj);
+    Sequence hideTool3();
+    Sequence hideStrip(Ref<SceneObject> obj);
+    Sequence waitZ();
+    Sequence hidewaxx();
+
     // What the private counts stand at (read by tests and by no behaviour).
     int numberOfNails() const { return NumbeberOfNail; }
     int secondCounter() const { return counter1; }
     bool steamerHeld() const { return isRotating; }
     bool musicSwitchedOff() const { return isSound; }
+    int nailsFinished() const { return CutterCounter; }
+    int stripsRubbed() const { return applyCounter; }
+    int stripsPeeled() const { return stCounter; }
 
 private:
     void StartFirstPart();
@@ -159,6 +186,11 @@ private:
     // The end of a pass: the completion sound and the full-screen effect, the bar emptied and hidden.
     void endOfPass();
     bool inFiveNailSpa() const;
+    // A nail's count of finished pieces is its name; its circle's index its tag.
+    static int readNumber(const std::string& text);
+    void hideCircleOf(const Ref<SceneObject>& nail);
+    // Sets a picture's alpha (and its first child's picture's colour with it).
+    void fadeTo(PictureView& view, float alpha);
 
     int NumbeberOfNail = 0;
     bool isRotating = false;
