@@ -53,7 +53,7 @@ bool targetMatches(const SpaRouting::Row& row, const level3Manager& m, const Sce
 }  // namespace
 
 // In this order; every row is tested, against the state each handler before it left.
-const std::array<SpaRouting::Row, 6> SpaRouting::kRows{{
+const std::array<SpaRouting::Row, 15> SpaRouting::kRows{{
     {ToolIs::field, &M::SoapTool, TargetIs::childOfField, &M::SoapBubbleParent, Contact::first, &M::SoapCollider,
      "SoapCollider"},
     {ToolIs::field, &M::ShowerTool, TargetIs::childOfField, &M::waterDropParent, Contact::first,
@@ -66,6 +66,26 @@ const std::array<SpaRouting::Row, 6> SpaRouting::kRows{{
      "MaskCollider2"},
     {ToolIs::field, &M::SpotTool, TargetIs::firstGrandchildOfField, &M::SpotsParent, Contact::first,
      &M::SpotCollider, "SpotCollider"},
+    {ToolIs::childOfField, &M::waxTool, TargetIs::childOfField, &M::waxmaskParent, Contact::first,
+     &M::WaxMaskCollider, "WaxMaskCollider"},
+    {ToolIs::field, &M::stripTool, TargetIs::childOfField, &M::stParent, Contact::first, &M::StripCollider,
+     "StripCollider"},
+    {ToolIs::field, &M::stripCollider, TargetIs::childOfField, &M::stParent, Contact::everyStep,
+     &M::StripColliderr, "StripColliderr"},
+    // The remover has no field of its own: any tool on a damaged piece, which
+    // only the remover can reach while the cleaning's pieces are on.
+    {ToolIs::any, nullptr, TargetIs::childOfField, &M::DamagedNail, Contact::first, &M::RemovingNail,
+     "RemovingNail"},
+    {ToolIs::field, &M::NailCutter, TargetIs::grandchildOfField, &M::NailsParent, Contact::first,
+     &M::FingerNailCollider, "FingerNailCollider"},
+    {ToolIs::field, &M::Nailfiler, TargetIs::grandchildOfField, &M::NailsParent, Contact::first,
+     &M::NailFilerCollider, "NailFilerCollider"},
+    {ToolIs::field, &M::oilTool, TargetIs::childOfField, &M::OilDropParent, Contact::first, &M::OilDropCollider,
+     "OilDropCollider"},
+    {ToolIs::field, &M::MassageHand, TargetIs::field, &M::DummyCollider, Contact::everyStep,
+     &M::MassageHandCollider, "MassageHandCollider"},
+    {ToolIs::field, &M::MassageHand, TargetIs::field, &M::DummyCollider1, Contact::everyStep,
+     &M::MassageHandCollider, "MassageHandCollider"},
 }};
 
 void SpaRouting::describe(ClassBuilder<SpaRouting>&) {}

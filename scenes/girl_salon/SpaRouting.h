@@ -36,7 +36,7 @@ public:
         Handler handler;
         const char* name;  // the handler's name, for tests and fault lines
     };
-    static const std::array<Row, 6> kRows;
+    static const std::array<Row, 15> kRows;
 
     static void describe(ClassBuilder<SpaRouting>& c);
 
