@@ -200,7 +200,9 @@ def face_parts():
 def arms():
     """The five-nail spa's road: the arms are waxed, stripped and peeled."""
     places = L.wax_places()
-    strips = [obj("Strip", p, [view("GirlSpaStripPlaced", 73, tintColor=[1, 1, 1, 0]), box([0.6, 0.5])],
+    # A strip's Drag holds still (isStop): pressed, a strip peels and is not dragged about.
+    strips = [obj("Strip", p, [view("GirlSpaStripPlaced", 73, tintColor=[1, 1, 1, 0]), box([0.6, 0.5]),
+                               {"kind": "PressTrigger", "onPress": [call("StripClick", f"@strip{i}")]}],
                   [{"kind": "Drag", "enabled": False, "isStop": True}], id=f"strip{i}",
                   children=[obj("Hint", [0, 0.35], [view("GirlSpaStripHint", 75)], shown=False),
                             obj("Rubbed", [0, 0], [view("GirlSpaStripRubbed", 74, tintColor=[1, 1, 1, 0])])])
@@ -259,8 +261,12 @@ def nail_hands():
             children=cleaning),
         obj("Circles", children=circles),
     ])
+    # Shown with the hands (hideTool2): its clip's event opens the cleaning.
     opener = obj("NailsOpen", hands_sparkle(), [{"kind": "EffectEmitter", "effect": "GirlSpaApply",
-                                                 "playWhenShown": True}], id="nailsOpen", shown=False,
+                                                 "playWhenShown": True},
+                                                {"kind": "ClipPlayer", "clips": ["GirlSpaNailsOpen"],
+                                                 "playOnStart": True}],
+                 [{"kind": "ClipEventCall", "calls": [call("NailRemovingWorking")]}], id="nailsOpen", shown=False,
                  children=[obj("HairLayer", id="hairLayer"), obj("HairLayer2", id="hairLayer2")])
     return [hands, opener]
 
