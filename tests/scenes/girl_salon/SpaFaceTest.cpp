@@ -184,6 +184,7 @@ using Contact = SpaRouting::Contact;
 using Getter = std::function<Ref<SceneObject>(level3Manager&)>;
 
 struct Route {
+    const char* scene;
     const char* what;
     Getter tool;
     Getter target;
@@ -194,35 +195,72 @@ struct Route {
 Ref<SceneObject> first(const Ref<SceneObject>& group) { return group->childAt(0); }
 
 const Route kRoutes[] = {
-    {"soapOnBubble", [](level3Manager& m) { return m.SoapTool; },
+    {"Level3", "soapOnBubble", [](level3Manager& m) { return m.SoapTool; },
      [](level3Manager& m) { return first(m.SoapBubbleParent); }, Contact::first, "SoapCollider"},
-    {"soapStaying", [](level3Manager& m) { return m.SoapTool; },
+    {"Level3", "soapStaying", [](level3Manager& m) { return m.SoapTool; },
      [](level3Manager& m) { return first(m.SoapBubbleParent); }, Contact::everyStep, nullptr},
-    {"showerOnDrop", [](level3Manager& m) { return m.ShowerTool; },
+    {"Level3", "showerOnDrop", [](level3Manager& m) { return m.ShowerTool; },
      [](level3Manager& m) { return first(m.waterDropParent); }, Contact::first, "ShowerCollider"},
-    {"towelOnDrop", [](level3Manager& m) { return m.Towel; },
+    {"Level3", "towelOnDrop", [](level3Manager& m) { return m.Towel; },
      [](level3Manager& m) { return first(m.waterDropParent); }, Contact::first, "TowelCollider"},
-    {"showerOnBubble", [](level3Manager& m) { return m.ShowerTool; },
+    {"Level3", "showerOnBubble", [](level3Manager& m) { return m.ShowerTool; },
      [](level3Manager& m) { return first(m.SoapBubbleParent); }, Contact::first, nullptr},
-    {"maskTipOnPiece", [](level3Manager& m) { return first(m.MaskTool); },
+    {"Level3", "maskTipOnPiece", [](level3Manager& m) { return first(m.MaskTool); },
      [](level3Manager& m) { return first(m.maskParent); }, Contact::first, "MaskCollider"},
-    {"maskToolItselfOnPiece", [](level3Manager& m) { return m.MaskTool; },
+    {"Level3", "maskToolItselfOnPiece", [](level3Manager& m) { return m.MaskTool; },
      [](level3Manager& m) { return first(m.maskParent); }, Contact::first, nullptr},
-    {"cottonOnPiece", [](level3Manager& m) { return m.cottonTool; },
+    {"Level3", "cottonOnPiece", [](level3Manager& m) { return m.cottonTool; },
      [](level3Manager& m) { return first(m.maskParent); }, Contact::first, "MaskCollider2"},
-    {"cottonOnDrop", [](level3Manager& m) { return m.cottonTool; },
+    {"Level3", "cottonOnDrop", [](level3Manager& m) { return m.cottonTool; },
      [](level3Manager& m) { return first(m.waterDropParent); }, Contact::first, nullptr},
-    {"spotToolOnSpot", [](level3Manager& m) { return m.SpotTool; },
+    {"Level3", "spotToolOnSpot", [](level3Manager& m) { return m.SpotTool; },
      [](level3Manager& m) { return first(first(m.SpotsParent)); }, Contact::first, "SpotCollider"},
-    {"spotToolOnHolder", [](level3Manager& m) { return m.SpotTool; },
+    {"Level3", "spotToolOnHolder", [](level3Manager& m) { return m.SpotTool; },
      [](level3Manager& m) { return first(m.SpotsParent); }, Contact::first, nullptr},
-    {"soapOnPiece", [](level3Manager& m) { return m.SoapTool; },
+    {"Level3", "soapOnPiece", [](level3Manager& m) { return m.SoapTool; },
      [](level3Manager& m) { return first(m.maskParent); }, Contact::first, nullptr},
+    // The wax road of "level3".
+    {"level3", "waxTipOnPiece", [](level3Manager& m) { return first(m.waxTool); },
+     [](level3Manager& m) { return first(m.waxmaskParent); }, Contact::first, "WaxMaskCollider"},
+    {"level3", "waxToolItselfOnPiece", [](level3Manager& m) { return m.waxTool; },
+     [](level3Manager& m) { return first(m.waxmaskParent); }, Contact::first, nullptr},
+    {"level3", "stripToolOnPlace", [](level3Manager& m) { return m.stripTool; },
+     [](level3Manager& m) { return first(m.stParent); }, Contact::first, "StripCollider"},
+    {"level3", "stripToolStaying", [](level3Manager& m) { return m.stripTool; },
+     [](level3Manager& m) { return first(m.stParent); }, Contact::everyStep, nullptr},
+    {"level3", "rubbingToolStaying", [](level3Manager& m) { return m.stripCollider; },
+     [](level3Manager& m) { return first(m.stParent); }, Contact::everyStep, "StripColliderr"},
+    {"level3", "rubbingToolFirstStep", [](level3Manager& m) { return m.stripCollider; },
+     [](level3Manager& m) { return first(m.stParent); }, Contact::first, nullptr},
+    {"level3", "stripToolOnWax", [](level3Manager& m) { return m.stripTool; },
+     [](level3Manager& m) { return first(m.waxmaskParent); }, Contact::first, nullptr},
+    // The nail road of "Level3".
+    {"Level3", "removerOnDamagedPiece", [](level3Manager& m) { return m.waxTool; },
+     [](level3Manager& m) { return first(m.DamagedNail); }, Contact::first, "RemovingNail"},
+    {"Level3", "cutterOnNailPiece", [](level3Manager& m) { return m.NailCutter; },
+     [](level3Manager& m) { return first(first(m.NailsParent)); }, Contact::first, "FingerNailCollider"},
+    {"Level3", "fileOnNailPiece", [](level3Manager& m) { return m.Nailfiler; },
+     [](level3Manager& m) { return first(first(m.NailsParent)); }, Contact::first, "NailFilerCollider"},
+    {"Level3", "cutterOnNail", [](level3Manager& m) { return m.NailCutter; },
+     [](level3Manager& m) { return first(m.NailsParent); }, Contact::first, nullptr},
+    {"Level3", "removerOnNailPiece", [](level3Manager& m) { return m.waxTool; },
+     [](level3Manager& m) { return first(first(m.NailsParent)); }, Contact::first, nullptr},
+    // Oil and massage, in both.
+    {"level3", "oilOnDrop", [](level3Manager& m) { return m.oilTool; },
+     [](level3Manager& m) { return first(m.OilDropParent); }, Contact::first, "OilDropCollider"},
+    {"Level3", "handOnFirstTarget", [](level3Manager& m) { return m.MassageHand; },
+     [](level3Manager& m) { return m.DummyCollider; }, Contact::everyStep, "MassageHandCollider"},
+    {"Level3", "handOnSecondTarget", [](level3Manager& m) { return m.MassageHand; },
+     [](level3Manager& m) { return m.DummyCollider1; }, Contact::everyStep, "MassageHandCollider"},
+    {"Level3", "handFirstStepOnly", [](level3Manager& m) { return m.MassageHand; },
+     [](level3Manager& m) { return m.DummyCollider; }, Contact::first, nullptr},
+    {"Level3", "oilOnTarget", [](level3Manager& m) { return m.oilTool; },
+     [](level3Manager& m) { return m.DummyCollider; }, Contact::everyStep, nullptr},
 };
 
 class SpaRoutes : public ::testing::TestWithParam<Route> {
 protected:
-    void SetUp() override { openSpa(w, "Level3"); }
+    void SetUp() override { openSpa(w, GetParam().scene); }
     TestWorld w;
 };
 

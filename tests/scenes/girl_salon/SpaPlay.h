@@ -144,4 +144,72 @@ inline void playFacePasses(TestWorld& w, PointerDriver& pointer) {
     w.seconds(1.1);
 }
 
+// ---- the roads after the face passes, played ----------------------------------------
+
+inline constexpr double kPhysicsStep = 0.02;
+
+// The tool carried onto points (its touching box's middle on each), held
+// `framesEach` frames on each, then let go.
+inline void rubOverPoints(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& tool,
+                          const std::vector<Vec2>& points, int framesEach = kTouchFrames) {
+    pointer.press(boxCentre(tool.get()));
+    const Vec2 offset = boxCentre(touchingPart(tool).get()) - at(tool);
+    for (const Vec2& point : points) {
+        pointer.moveTo(point - offset);
+        pointer.hold(framesEach);
+    }
+    pointer.release();
+    w.step(2, kFrame);
+}
+
+// Where a nail's four cut pieces lie.
+inline Vec2 tipOf(const Ref<SceneObject>& nail) {
+    Vec2 sum(0.0f);
+    for (int i = 0; i < nail->childTotal(); ++i) sum += boxCentre(nail->childAt(i).get());
+    return sum / static_cast<float>(nail->childTotal());
+}
+
+inline std::vector<Vec2> nailTips(const Ref<SceneObject>& nails, int count = -1) {
+    std::vector<Vec2> out;
+    const int n = count < 0 ? nails->childTotal() : count;
+    for (int i = 0; i < n; ++i) out.push_back(tipOf(nails->childAt(i)));
+    return out;
+}
+
+// The ten-nail spa: cleaned, cut and filed; ends with the oil tool armed.
+inline void playNailRoad(TestWorld& w, PointerDriver& pointer) {
+    level3Manager& m = spa();
+    w.seconds(0.6);  // the hands' clip opens the cleaning
+    rubOver(w, pointer, m.waxTool, childrenOf(m.DamagedNail));
+    rubOverPoints(w, pointer, m.NailCutter, nailTips(m.NailsParent));
+    rubOverPoints(w, pointer, m.Nailfiler, nailTips(m.NailsParent));
+}
+
+// Frames for a contact of `steps` physics steps, with one to spare.
+inline int framesFor(int steps) { return static_cast<int>(steps * kPhysicsStep / kFrame) + 2; }
+
+// The five-nail spa: waxed, twelve strips placed, rubbed in and peeled; ends
+// with the oil tool armed.
+inline void playWaxRoad(TestWorld& w, PointerDriver& pointer) {
+    level3Manager& m = spa();
+    rubOver(w, pointer, m.waxTool, childrenOf(m.waxmaskParent));
+    for (int i = 0; i < 12; ++i) {
+        rubOver(w, pointer, m.stripTool, {m.stParent->childAt(i)});
+        w.seconds(1.05);  // the tool is back on its stand
+    }
+    rubOver(w, pointer, m.stripCollider, childrenOf(m.stParent, 0, 12), framesFor(100));
+    for (int i = 0; i < 12; ++i) tapBox(w, pointer, m.stParent->childAt(i));
+    w.seconds(0.2);
+}
+
+// Oil, then both massage passes; "leve3B" follows 1.5 s after the last.
+inline void playOilAndMassage(TestWorld& w, PointerDriver& pointer) {
+    level3Manager& m = spa();
+    rubOver(w, pointer, m.oilTool, childrenOf(m.OilDropParent));
+    w.seconds(0.3);
+    rubOver(w, pointer, m.MassageHand, {m.DummyCollider}, framesFor(200));
+    w.seconds(0.3);
+    rubOver(w, pointer, m.MassageHand, {m.DummyCollider1}, framesFor(200));
+}
+
 }  // namespace careday::test::girlspa

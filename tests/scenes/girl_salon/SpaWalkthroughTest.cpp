@@ -1,5 +1,7 @@
 // From the game's first scene through the girl menus and the level board into
-// both spas, played as a child plays them.
+// both spas, played as a child plays them: "level3" by the wax strips,
+// "Level3" by the nails, both through the oil and the massage to "leve3B"
+// and on to tailoring.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +40,26 @@ void enterSpaFromTheFirstScene(TestWorld& w, PointerDriver& pointer, const char*
     ASSERT_TRUE(reaches(w, scene));
 }
 
-TEST(SpaWalkthroughTest, FiveNailSpaThroughTheFirstPartAndTheFacePasses) {
+// "leve3B" leads on to "level4" (another family's level: until it is built,
+// its button writes a line and the closing scene stays) and home.
+void leaveTheClosingScene(TestWorld& w, PointerDriver& pointer) {
+    w.seconds(1.6);
+    ASSERT_EQ(w.sceneName(), "leve3B");
+    w.step(2, kFrame);
+    const std::size_t lines = w.log().lines().size();
+    pointer.tapObject("NextButton");
+    w.step(1, kFrame);
+    if (w.sceneName() == "leve3B") {
+        EXPECT_EQ(w.log().lines().size(), lines + 1);
+        EXPECT_TRUE(w.log().containsPart("\"level4\""));
+        pointer.tapObject("HomeButton");
+        EXPECT_TRUE(reaches(w, "MainPage"));
+    } else {
+        EXPECT_EQ(w.sceneName(), "level4");
+    }
+}
+
+TEST(SpaWalkthroughTest, FiveNailSpaThroughTheFacePassesAndTheStripsToTheClosingScene) {
     TestWorld w;
     PointerDriver pointer(w, kFrame);
     enterSpaFromTheFirstScene(w, pointer, "SpaButton", "level3");
@@ -51,10 +72,16 @@ TEST(SpaWalkthroughTest, FiveNailSpaThroughTheFirstPartAndTheFacePasses) {
     EXPECT_EQ(m.SpotTool->tag(), "done");
     EXPECT_TRUE(armed(m.waxTool));
     EXPECT_TRUE(m.waxmaskParent->shownSelf());
+    playWaxRoad(w, pointer);
+    EXPECT_EQ(m.stripsPeeled(), 12);
+    EXPECT_TRUE(armed(m.oilTool));
+    playOilAndMassage(w, pointer);
+    EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
+    leaveTheClosingScene(w, pointer);
     EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
 }
 
-TEST(SpaWalkthroughTest, TenNailSpaOpensWithItsTenNails) {
+TEST(SpaWalkthroughTest, TenNailSpaWithItsTenNailsThroughToTheClosingScene) {
     TestWorld w;
     PointerDriver pointer(w, kFrame);
     enterSpaFromTheFirstScene(w, pointer, "NailSpaButton", "Level3");
@@ -69,6 +96,14 @@ TEST(SpaWalkthroughTest, TenNailSpaOpensWithItsTenNails) {
         EXPECT_EQ(m.NailsParent->childAt(i)->tag(), std::to_string(i));
         EXPECT_EQ(m.NailsParent->childAt(i)->childTotal(), 4);
     }
+    reachSecondPart(w, pointer);
+    playFacePasses(w, pointer);
+    playNailRoad(w, pointer);
+    EXPECT_EQ(m.Nailfiler->tag(), "done");
+    EXPECT_TRUE(armed(m.oilTool));
+    playOilAndMassage(w, pointer);
+    EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
+    leaveTheClosingScene(w, pointer);
     EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
 }
 
