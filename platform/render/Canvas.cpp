@@ -64,19 +64,31 @@ CanvasColor unpack(std::uint32_t p) {
             static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
 }
 
-std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+// std::lround of the clamped value, inline: for 0..255 adding a half in
+// double is exact, so truncating rounds halves up exactly as lround does.
+inline std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(std::clamp(v, 0.0f, 255.0f)) + 0.5));
 }
 
 // Source-over with straight alpha: a translucent colour on a clear pixel keeps
 // its own colour rather than darkening towards the clear pixel's black.
-void blendOver(std::uint32_t& dst, CanvasColor s) {
+[[gnu::always_inline]] inline void blendOver(std::uint32_t& dst, CanvasColor s) {
     if (s.a == 255) {
         dst = pack(s);
         return;
     }
     if (s.a == 0) return;
     const CanvasColor d = unpack(dst);
+    if (d.a == 255) {
+        // Over an opaque pixel the float rule below comes to the exact
+        // round((s * a + d * (255 - a)) / 255): that fraction is never within
+        // 1/510 of a half, far beyond the float error (checked for every
+        // colour and alpha), so integers give the same pixels.
+        const unsigned a = s.a, rest = 255u - a;
+        auto mix = [&](unsigned sc, unsigned dc) { return (sc * a + dc * rest + 127u) / 255u; };
+        dst = 0xFF000000u | mix(s.r, d.r) << 16 | mix(s.g, d.g) << 8 | mix(s.b, d.b);
+        return;
+    }
     const float sa = s.a / 255.0f;
     const float da = d.a / 255.0f * (1.0f - sa);
     const float oa = sa + da;
@@ -615,21 +627,86 @@ void Canvas::drawImage(const CanvasImage& image, const ShapeCorners& corners, Ca
     const int y1 = static_cast<int>(std::clamp(std::ceil(static_cast<double>(bottom)), 0.0, h));
     const int iw = image.width(), ih = image.height();
     const auto& texels = image.pixels();
+    const bool plainTint = tint == CanvasColor{255, 255, 255, 255};
+    auto times = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>((unsigned{a} * unsigned{b} + 127u) / 255u);
+    };
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
+        const double dy = y + 0.5 - box.origin.y;
+        // The row's pixels whose centres can lie in the box, found from the
+        // two box coordinates (each linear in x), a pixel wider each side;
+        // each pixel is still tested exactly below.
+        double from = x0, to = x1;
+        auto within = [&](double slope, double at0, double lo, double hi) {
+            if (std::fabs(slope) < 1e-12) {
+                if (!(at0 >= lo - 1e-9 && at0 <= hi + 1e-9)) to = from;
+                return;
+            }
+            double a = (lo - at0) / slope, b = (hi - at0) / slope;
+            if (a > b) std::swap(a, b);
+            from = std::max(from, std::floor(a) - 1.0);
+            to = std::min(to, std::ceil(b) + 1.0);
+        };
+        // u and v at pixel x: u = (x + 0.5 - ox) * by / det - dy * bx / det, and so on.
+        within(by / det, ((0.5 - box.origin.x) * by - dy * bx) / det, 0.0, 1.0);
+        within(-ay / det, (ax * dy - ay * (0.5 - box.origin.x)) / det, 0.0, 1.0);
+        if (!(from < to)) continue;
+        const int xs = static_cast<int>(std::max(from, static_cast<double>(x0)));
+        const int xe = static_cast<int>(std::min(to, static_cast<double>(x1)));
+        std::uint32_t* row = xs < xe ? &impl_->pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(impl_->width)) : nullptr;
+        for (int x = xs; x < xe; ++x) {
             // The pixel centre in the box's own units: u along xAxis, v along yAxis.
-            const double dx = x + 0.5 - box.origin.x, dy = y + 0.5 - box.origin.y;
+            const double dx = x + 0.5 - box.origin.x;
             const double u = (dx * by - dy * bx) / det;
             const double v = (ax * dy - ay * dx) / det;
             if (!(u >= 0.0 && u < 1.0 && v > 0.0 && v <= 1.0)) continue;
             const int col = std::min(iw - 1, static_cast<int>(u * iw));
-            const int row = std::min(ih - 1, static_cast<int>((1.0 - v) * ih));
-            const CanvasColor t = unpack(texels[static_cast<std::size_t>(row) * static_cast<std::size_t>(iw) +
+            const int texRow = std::min(ih - 1, static_cast<int>((1.0 - v) * ih));
+            const CanvasColor t = unpack(texels[static_cast<std::size_t>(texRow) * static_cast<std::size_t>(iw) +
                                                 static_cast<std::size_t>(col)]);
-            auto times = [](std::uint8_t a, std::uint8_t b) {
-                return static_cast<std::uint8_t>((unsigned{a} * unsigned{b} + 127u) / 255u);
-            };
-            impl_->put(x, y, {times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b), times(t.a, tint.a)}, keep);
+            const CanvasColor c =
+                plainTint ? t : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b), times(t.a, tint.a)};
+            if (keep && !keep(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) continue;
+            blendOver(row[x], c);
+        }
+    }
+}
+
+void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left, int top, bool mirrorX,
+                       CanvasColor tint, const PixelKeep& keep) {
+    if (tint.a == 0) return;
+    const int iw = image.width(), ih = image.height();
+    if (runs.rows() != ih) throw std::invalid_argument("Canvas.blitImage: the runs are not the image's");
+    const bool plainTint = tint == CanvasColor{255, 255, 255, 255};
+    auto times = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>((unsigned{a} * unsigned{b} + 127u) / 255u);
+    };
+    const auto& texels = image.pixels();
+    // Pixel x of the row shows texel column x - left, or its mirror.
+    const auto column = [&](int x) { return mirrorX ? left + iw - 1 - x : x - left; };
+    for (int ty = std::max(0, -top); ty < ih && top + ty < impl_->height; ++ty) {
+        const int y = top + ty;
+        std::uint32_t* row = &impl_->pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(impl_->width));
+        const std::uint32_t* texRow = texels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(iw);
+        for (const ImageRuns::Run& run : runs.row(ty)) {
+            // The run's pixels, within the canvas.
+            int from = mirrorX ? left + iw - run.end : left + run.first;
+            int to = mirrorX ? left + iw - run.first : left + run.end;
+            from = std::max(from, 0);
+            to = std::min(to, impl_->width);
+            if (from >= to) continue;
+            if (run.opaque && plainTint && !keep) {
+                if (mirrorX) std::reverse_copy(texRow + column(to - 1), texRow + column(from) + 1, row + from);
+                else std::copy(texRow + column(from), texRow + column(to - 1) + 1, row + from);
+                continue;
+            }
+            for (int x = from; x < to; ++x) {
+                if (keep && !keep(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) continue;
+                const CanvasColor t = unpack(texRow[column(x)]);
+                blendOver(row[x], plainTint ? t
+                                            : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b),
+                                                          times(t.a, tint.a)});
+            }
         }
     }
 }
@@ -649,6 +726,35 @@ CanvasColor Canvas::pixel(int x, int y) const {
 const std::uint32_t* Canvas::pixels() const { return impl_->pixels.data(); }
 
 // ---- CanvasImage ------------------------------------------------------------
+
+ImageRuns::ImageRuns(const CanvasImage& image) {
+    const int w = image.width();
+    const auto& texels = image.pixels();
+    rowStarts_.reserve(static_cast<std::size_t>(image.height()) + 1);
+    for (int y = 0; y < image.height(); ++y) {
+        rowStarts_.push_back(runs_.size());
+        const std::uint32_t* row = texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        int x = 0;
+        while (x < w) {
+            const unsigned a = row[x] >> 24;
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            const bool opaque = a == 255;
+            const int first = x;
+            while (x < w && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == opaque) ++x;
+            runs_.push_back({first, x, opaque});
+        }
+    }
+    rowStarts_.push_back(runs_.size());
+}
+
+std::span<const ImageRuns::Run> ImageRuns::row(int y) const {
+    if (y < 0 || y >= rows()) throw std::out_of_range("ImageRuns.row: " + std::to_string(y));
+    const std::size_t from = rowStarts_[static_cast<std::size_t>(y)], to = rowStarts_[static_cast<std::size_t>(y) + 1];
+    return std::span<const Run>(runs_).subspan(from, to - from);
+}
 
 CanvasImage::CanvasImage(int width, int height, std::vector<std::uint32_t> argb)
     : width_(width), height_(height), pixels_(std::move(argb)) {

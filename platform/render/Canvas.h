@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,25 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
+// An image's rows as runs of texels that are not clear, each wholly opaque
+// or partly clear, so a blit copies the opaque runs whole and skips the
+// clear texels between runs. Made once for an image that is blitted often.
+class ImageRuns {
+public:
+    struct Run {
+        int first = 0, end = 0;  // texel columns [first, end)
+        bool opaque = false;
+    };
+    explicit ImageRuns(const CanvasImage& image);
+    int rows() const { return static_cast<int>(rowStarts_.size()) - 1; }
+    // Throws std::out_of_range outside the image.
+    std::span<const Run> row(int y) const;
+
+private:
+    std::vector<Run> runs_;
+    std::vector<std::size_t> rowStarts_;  // rows() + 1 offsets into runs_
+};
+
 class Canvas {
 public:
     // Throws std::invalid_argument for a side outside 1..kMaxSide.
@@ -140,6 +160,12 @@ public:
     // corners[2], as local y points up), each texel times tint channel by
     // channel, nearest texel, blended. A flattened box draws nothing.
     void drawImage(const CanvasImage& image, const ShapeCorners& corners, CanvasColor tint,
+                   const PixelKeep& keep = {});
+
+    // The image at its own size, its top-left texel on pixel (left, top),
+    // mirrored left to right when asked, each texel times tint channel by
+    // channel, blended. runs must be the image's own.
+    void blitImage(const CanvasImage& image, const ImageRuns& runs, int left, int top, bool mirrorX, CanvasColor tint,
                    const PixelKeep& keep = {});
 
     // One line of text centred on centre, DejaVu Sans at pixelHeight (the font

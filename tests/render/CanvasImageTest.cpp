@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/core/ScriptFault.h"
 #include "platform/render/Canvas.h"
@@ -91,6 +92,75 @@ TEST(CanvasImage, AFlatOrBrokenBoxDrawsNothing) {
     c.drawImage(quad(), rotatedBoxCorners({10, 10}, {16, 16}, 0.0f), kClear);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) ASSERT_EQ(c.pixel(x, y), kGrey) << x << ", " << y;
+}
+
+// Clear, opaque and half-clear texels in runs of each kind.
+CanvasImage patchwork() {
+    std::vector<std::uint32_t> texels;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const std::uint32_t alpha[] = {0x00, 0xFF, 0xFF, 0x80, 0x40, 0xFF, 0x00, 0x00, 0xFF};
+            texels.push_back(alpha[(x + y) % 9] << 24 | static_cast<std::uint32_t>(x * 28) << 16 |
+                             static_cast<std::uint32_t>(y * 60) << 8 | 0x30u);
+        }
+    return CanvasImage(9, 4, std::move(texels));
+}
+
+struct BlitRow {
+    const char* what;
+    int left, top;
+    bool mirrorX;
+    CanvasColor tint;
+    bool cut;  // a keep that leaves out the left half of the canvas
+};
+
+const BlitRow kBlits[] = {
+    {"inside the canvas", 3, 2, false, kWhite, false},
+    {"mirrored", 3, 2, true, kWhite, false},
+    {"off the top-left corner", -4, -2, false, kWhite, false},
+    {"mirrored off the right edge", 15, 17, true, kWhite, false},
+    {"tinted", 5, 5, false, CanvasColor{255, 128, 0, 200}, false},
+    {"mirrored, tinted and cut", 6, 8, true, CanvasColor{100, 255, 255, 255}, true},
+};
+
+void PrintTo(const BlitRow& row, std::ostream* os) { *os << row.what; }
+
+class CanvasBlit : public ::testing::TestWithParam<BlitRow> {};
+
+// A blit is the image stretched over the box of its own size, nothing more.
+TEST_P(CanvasBlit, PaintsWhatDrawingOverItsOwnBoxPaints) {
+    const BlitRow& row = GetParam();
+    const CanvasImage image = patchwork();
+    const PixelKeep keep = row.cut ? PixelKeep([](float x, float) { return x > 10.0f; }) : PixelKeep();
+    Canvas blitted = grey(20), drawn = grey(20);
+    blitted.blitImage(image, ImageRuns(image), row.left, row.top, row.mirrorX, row.tint, keep);
+    const float l = static_cast<float>(row.left), r = l + 9.0f, t = static_cast<float>(row.top), b = t + 4.0f;
+    const ShapeCorners box = row.mirrorX ? ShapeCorners{glm::vec2{r, b}, glm::vec2{l, b}, glm::vec2{l, t}, glm::vec2{r, t}}
+                                         : ShapeCorners{glm::vec2{l, b}, glm::vec2{r, b}, glm::vec2{r, t}, glm::vec2{l, t}};
+    drawn.drawImage(image, box, row.tint, keep);
+    int changed = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            ASSERT_EQ(blitted.pixel(x, y), drawn.pixel(x, y)) << row.what << " at " << x << ", " << y;
+            changed += blitted.pixel(x, y) != kGrey;
+        }
+    EXPECT_GT(changed, 4) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, CanvasBlit, ::testing::ValuesIn(kBlits));
+
+TEST(CanvasImage, RunsLeaveOutClearTexels) {
+    const CanvasImage image(5, 2, {0x00FFFFFFu, 0xFF000000u, 0xFF000000u, 0x80000000u, 0x00000000u,  //
+                                   0xFF000000u, 0x00000000u, 0x01000000u, 0xFF000000u, 0xFF000000u});
+    const ImageRuns runs(image);
+    ASSERT_EQ(runs.rows(), 2);
+    const auto top = runs.row(0), bottom = runs.row(1);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(std::tuple(top[0].first, top[0].end, top[0].opaque), std::tuple(1, 3, true));
+    EXPECT_EQ(std::tuple(top[1].first, top[1].end, top[1].opaque), std::tuple(3, 4, false));
+    ASSERT_EQ(bottom.size(), 3u);
+    EXPECT_EQ(std::tuple(bottom[2].first, bottom[2].end, bottom[2].opaque), std::tuple(3, 5, true));
+    EXPECT_THROW(runs.row(2), std::out_of_range);
 }
 
 TEST(CanvasImage, ReadsWhatACanvasSaved) {

@@ -225,6 +225,42 @@ TEST(Canvas, OverlappingShapesBlendSourceOver) {
     }
 }
 
+// Over an opaque pixel the canvas blends in integers; the pixels must be the
+// straight-alpha float rule's, for every alpha and every pair of channels.
+TEST(Canvas, BlendingOverAnOpaquePixelIsTheFloatRuleExactly) {
+    std::vector<std::uint32_t> ramp;
+    for (std::uint32_t x = 0; x < 256; ++x) ramp.push_back(0xFF000000u | x << 16 | (255 - x) << 8 | (x * 7 % 256));
+    const CanvasImage below(256, 1, ramp);
+    const ImageRuns belowRuns(below);
+    auto floatRule = [](std::uint32_t sc, std::uint32_t dc, int a) {
+        const float sa = static_cast<float>(a) / 255.0f, da = 1.0f * (1.0f - sa), oa = sa + da;
+        return static_cast<std::uint32_t>(std::lround(std::clamp((sc * sa + dc * static_cast<float>(da)) / oa, 0.0f, 255.0f)));
+    };
+    Canvas canvas(256, 1);
+    long wrong = 0;
+    std::string first;
+    for (int a = 1; a < 255; ++a)
+        for (int sc = 0; sc < 256; ++sc) {
+            canvas.blitImage(below, belowRuns, 0, 0, false, kWhite);
+            const CanvasColor over{static_cast<std::uint8_t>(sc), static_cast<std::uint8_t>(255 - sc),
+                                   static_cast<std::uint8_t>(sc / 3), static_cast<std::uint8_t>(a)};
+            canvas.fillRect({128.0f, 0.5f}, {256.0f, 1.0f}, 0.0f, over);
+            const std::uint32_t* got = canvas.pixels();
+            for (int x = 0; x < 256; ++x) {
+                const std::uint32_t d = ramp[static_cast<std::size_t>(x)];
+                const auto want = static_cast<std::uint32_t>(0xFF000000u | floatRule(over.r, (d >> 16) & 0xFF, a) << 16 |
+                                                             floatRule(over.g, (d >> 8) & 0xFF, a) << 8 |
+                                                             floatRule(over.b, d & 0xFF, a));
+                if (got[x] != want) {
+                    ++wrong;
+                    if (first.empty())
+                        first = "alpha " + std::to_string(a) + ", over " + std::to_string(sc) + ", at " + std::to_string(x);
+                }
+            }
+        }
+    EXPECT_EQ(wrong, 0) << "first at " << first;
+}
+
 TEST(Canvas, OutlineIsThinAndBlendsEachPixelOnce) {
     Canvas canvas = blankCanvas(80, 80);
     const std::vector<glm::vec2> square = {{20, 20}, {60, 20}, {60, 60}, {20, 60}};
