@@ -9,6 +9,7 @@
 
 #include "platform/data/DataCheck.h"
 #include "platform/render/Frontend.h"
+#include "platform/render/SvgPictures.h"
 #include "platform/services/Config.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
         case Action::Help: usage(); return 0;
         case Action::CheckData:
             return careday::checkData(options.run.dataDir.empty() ? careday::defaultDataDir() : options.run.dataDir,
-                                      std::cout);
+                                      std::cout, careday::checkCatalogArt);
         case Action::Play: break;
     }
     const int status = careday::runGame(options.run, std::cerr);

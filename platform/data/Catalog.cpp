@@ -69,6 +69,11 @@ std::vector<std::string> Catalog::names(std::string_view kind) const {
     return out;
 }
 
+std::string Catalog::origin(std::string_view kind, const std::string& name) const {
+    auto it = origin_.find(std::string(kind) + "/" + name);
+    return it == origin_.end() ? std::string() : it->second;
+}
+
 void Catalog::add(const std::string& kind, const std::string& name, nlohmann::json value) {
     kinds_[kind][name] = std::move(value);
 }

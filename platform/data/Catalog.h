@@ -26,6 +26,8 @@ public:
     bool has(std::string_view kind, const std::string& name) const { return entry(kind, name) != nullptr; }
     std::vector<std::string> names(std::string_view kind) const;
     void add(const std::string& kind, const std::string& name, nlohmann::json value);
+    // The file (as "name.json") an entry was read from; empty for one added in code or none.
+    std::string origin(std::string_view kind, const std::string& name) const;
 
     const std::vector<std::string>& errors() const { return errors_; }
 

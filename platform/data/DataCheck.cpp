@@ -16,7 +16,7 @@ std::string plural(std::size_t n, const char* one, const char* many) {
 }
 }  // namespace
 
-int checkData(const std::string& dataDir, std::ostream& out) {
+int checkData(const std::string& dataDir, std::ostream& out, const CatalogCheck& catalogCheck) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(dataDir, ec)) {
@@ -45,6 +45,11 @@ int checkData(const std::string& dataDir, std::ostream& out) {
     for (const auto& line : game.log().lines())
         if (line.rfind(kConfigLogPrefix, 0) == 0) problem(line);
     for (const auto& e : game.system<Catalog>().errors()) problem("catalog/" + e);
+    if (catalogCheck) {
+        std::vector<std::string> found;
+        catalogCheck(game.system<Catalog>(), dataDir, found, warnings);
+        for (const auto& e : found) problem(e);
+    }
 
     SceneLoader loader(dataDir);
     for (const auto& e : loader.indexErrors()) problem(e);

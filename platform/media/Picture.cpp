@@ -1,6 +1,8 @@
 #include "platform/media/Picture.h"
 
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/core/ScriptFault.h"
@@ -23,6 +25,25 @@ constexpr std::array<ShapeName, 4> kShapeNames{{
 }};
 
 constexpr std::size_t kMinPolygonPoints = 3;
+
+// The art kit's drawings live in this folder of the data folder.
+constexpr std::string_view kArtFolder = "art/";
+constexpr std::string_view kSvgExtension = ".svg";
+
+bool endsWithNoCase(std::string_view text, std::string_view end) {
+    if (text.size() < end.size()) return false;
+    for (std::size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i]) return false;
+    return true;
+}
+
+// Empty when an SVG's path names a file inside art/, else why not.
+std::string svgPathProblem(const std::string& path) {
+    if (path.rfind(kArtFolder, 0) != 0) return "an SVG picture is a file under art/ of the data folder";
+    for (const auto& part : std::filesystem::path(path))
+        if (part == "..") return "an SVG picture's path cannot leave art/ (\"..\")";
+    return {};
+}
 constexpr float kMaxCornerFraction = 0.5f;
 
 }  // namespace
@@ -72,6 +93,10 @@ bool parsePictureLook(const std::string& name, const nlohmann::json& entry, Pict
         look.shape = PictureShape::Image;
         readKey(entry, "image", look.imagePath, ctx);
         if (ctx.ok() && look.imagePath.empty()) ctx.error("image", "the image path is empty");
+        if (ctx.ok() && endsWithNoCase(look.imagePath, kSvgExtension)) {
+            look.imageFormat = ImageFormat::svg;
+            if (const std::string why = svgPathProblem(look.imagePath); !why.empty()) ctx.error("image", why);
+        }
     }
     readKey(entry, "colour", look.colour, ctx);
     readKey(entry, "size", look.size, ctx);

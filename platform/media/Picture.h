@@ -15,6 +15,11 @@ namespace careday {
 // How a catalog picture is drawn: a placeholder shape or an image file.
 enum class PictureShape { Rectangle, RoundedRectangle, Ellipse, Polygon, Image };
 
+// What an image file holds: pixels (PNG and the other kinds SDL_image reads),
+// or a drawing (SVG, under art/ of the data folder) that the renderer
+// rasterises at the size it is drawn.
+enum class ImageFormat { raster, svg };
+
 // The parsed "pictures" entry of the catalog. The renderer and the UI draw
 // from this; the media parts only read its size.
 struct PictureLook {
@@ -29,6 +34,7 @@ struct PictureLook {
     static constexpr float kDefaultCornerFraction = 0.2f;
     float cornerFraction = kDefaultCornerFraction;
     std::string imagePath;                 // Image: relative to the data folder
+    ImageFormat imageFormat = ImageFormat::raster;  // Image: by the file's extension
 };
 
 // A named picture of the catalog, or none. A value: copied between views,

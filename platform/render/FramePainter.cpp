@@ -28,6 +28,13 @@ constexpr float kLightFill = 140.0f;
 constexpr CanvasColor kDarkText{0x22, 0x22, 0x22, 0xFF};
 constexpr CanvasColor kLightText{0xFF, 0xFF, 0xFF, 0xFF};
 
+// An SVG box smaller than this on a side (pixels) draws nothing.
+constexpr float kMinSvgPixels = 0.5f;
+// A box whose sides lean less than this (pixels) is upright, and blitted.
+constexpr float kUprightSlack = 1e-3f;
+// Blit positions are clamped this far off the canvas before the casts.
+constexpr float kFar = 1e6f;
+
 // An image file that could not be read shows as this, with the picture's name.
 constexpr CanvasColor kMissingImage{0xFF, 0x00, 0xFF, 0xFF};
 
@@ -133,11 +140,44 @@ struct ItemPainter {
         };
     }
 
+    // An SVG picture rasterised at its box's pixel size and drawn over the
+    // box. False when the file cannot be drawn.
+    bool drawSvg(const PictureItem& item, const PixelKeep& keep) const {
+        const glm::vec2 origin = item.corners[0];
+        const glm::vec2 xAxis = item.corners[1] - origin, yAxis = item.corners[3] - origin;
+        const float wide = glm::length(xAxis), tall = glm::length(yAxis);
+        // A box flattened or shrunk below a pixel (a pop-in starting) shows nothing yet.
+        if (!(wide >= kMinSvgPixels && tall >= kMinSvgPixels) || !std::isfinite(wide) || !std::isfinite(tall))
+            return true;
+        const auto side = [](float v) {
+            return static_cast<int>(std::lround(std::min(v, static_cast<float>(Canvas::kMaxSide))));
+        };
+        const SvgPictures::Raster* raster = painter.svgRaster(item.look->imagePath, side(wide), side(tall));
+        if (!raster) return false;
+        const ShapeCorners& placed = item.corners;
+        // Upright (mirrored or not) and drawn at its own size: copied pixel for
+        // pixel, the top-left texel on the pixel whose centre is the box's first.
+        const bool upright = std::fabs(xAxis.y) < kUprightSlack && std::fabs(yAxis.x) < kUprightSlack && yAxis.y < 0.0f;
+        const float drawnWide = std::fabs(placed[1].x - placed[0].x), drawnTall = placed[0].y - placed[3].y;
+        if (upright && std::fabs(drawnWide - static_cast<float>(raster->image.width())) <= 1.0f &&
+            std::fabs(drawnTall - static_cast<float>(raster->image.height())) <= 1.0f) {
+            const float leftEdge = std::min(placed[0].x, placed[1].x);
+            const int left = static_cast<int>(std::ceil(std::clamp(leftEdge - 0.5f, -kFar, kFar)));
+            const int top = static_cast<int>(std::ceil(std::clamp(placed[3].y - 0.5f, -kFar, kFar)));
+            canvas.blitImage(raster->image, raster->runs, left, top, xAxis.x < 0.0f, item.colour, keep);
+            return true;
+        }
+        canvas.drawImage(raster->image, placed, item.colour, keep);
+        return true;
+    }
+
     void operator()(const PictureItem& item) const {
         const PixelKeep keep = keepFor(item);
         const PictureLook* look = item.look;
         if (look && look->shape == PictureShape::Image) {
-            if (const CanvasImage* image = painter.image(look->imagePath)) {
+            if (look->imageFormat == ImageFormat::svg) {
+                if (drawSvg(item, keep)) return;
+            } else if (const CanvasImage* image = painter.image(look->imagePath)) {
                 canvas.drawImage(*image, item.corners, item.colour, keep);
                 return;
             }
@@ -199,7 +239,15 @@ struct ItemPainter {
 };
 
 FramePainter::FramePainter(std::string dataDir, std::function<void(const std::string&)> report)
-    : dataDir_(std::move(dataDir)), report_(std::move(report)) {}
+    : dataDir_(std::move(dataDir)), report_(std::move(report)), svg_(dataDir_) {}
+
+const SvgPictures::Raster* FramePainter::svgRaster(const std::string& relativePath, int width, int height) {
+    std::string why;
+    const SvgPictures::Raster* raster = svg_.raster(relativePath, width, height, &why);
+    if (!raster && report_ && svgReported_.insert(relativePath).second)
+        report_("render: cannot draw the SVG picture " + why);
+    return raster;
+}
 
 const CanvasImage* FramePainter::image(const std::string& relativePath) {
     auto it = images_.find(relativePath);

@@ -88,6 +88,22 @@ TEST(Program, ChecksData) {
     EXPECT_NE(f.out.find("Yard: OK"), std::string::npos) << f.out;
 }
 
+// The program's check reads into the art's files, not only that they are there.
+TEST(Program, ChecksTheArtFilesToo) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("scenes"));
+    std::filesystem::create_directories(dir.file("catalog"));
+    std::filesystem::create_directories(dir.file("art/shell"));
+    writeFile(dir.file("scenes/index.json"), R"({"scenes": {}})");
+    writeFile(dir.file("art/shell/home.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect");
+    writeFile(dir.file("catalog/shell.json"), R"({"pictures": {"Home": {"image": "art/shell/home.svg"}}})");
+    const Finished f = careday({"--check-data", "--data", dir.path()});
+    EXPECT_EQ(f.status, 1) << f.out << f.err;
+    EXPECT_NE(f.out.find("catalog/shell.json: picture \"Home\": \"image\": art/shell/home.svg: the file ends before"),
+              std::string::npos)
+        << f.out;
+}
+
 // Headless, with the options a later scene's check uses.
 TEST(Program, WritesAHeadlessSnapshot) {
     TempDir dir;

@@ -34,6 +34,7 @@ public:
                                 Ref<SceneObject> parent = {});
 
     Canvas paint();
+    FramePainter& painter() { return painter_; }
     const std::vector<std::string>& reports() const { return reports_; }
 
     // The pixel a world point lands on.

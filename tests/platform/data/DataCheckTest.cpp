@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/data/DataCheck.h"
+#include "platform/media/PictureFiles.h"
 #include "tests/platform/data/FixtureKinds.h"
 #include "tests/support/TempDir.h"
 
@@ -75,6 +76,42 @@ TEST(CheckData, FolderWideProblems) {
               "templates/Bad.json: Bad: name: expected text, found a whole number\n"
               "checked 0 scenes: 3 errors, 0 warnings\n");
     EXPECT_EQ(run(dir.file("nothing-here")).out, "no data folder \"" + dir.file("nothing-here") + "\"\n");
+}
+
+// A catalog check's errors and warnings are the check's; every image
+// picture's file must be there, and what is in it is the renderer's to judge
+// (checkFile), asked only of files that are there.
+TEST(CheckData, ImagePicturesNameFilesThatAreThere) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("catalog"));
+    std::filesystem::create_directories(dir.file("scenes"));
+    std::filesystem::create_directories(dir.file("art/shell"));
+    writeFile(dir.file("scenes/index.json"), R"({"scenes": {}})");
+    writeFile(dir.file("art/shell/home.svg"), "<svg/>");
+    writeFile(dir.file("catalog/shell.json"), R"({"pictures": {
+        "Home": {"image": "art/shell/home.svg"},
+        "Next": {"image": "art/shell/next.svg"},
+        "Photo": {"image": "pictures/photo.png"},
+        "Box": {"shape": "rectangle"},
+        "Odd": {"shape": "hexagon"}}})");
+    std::vector<std::string> asked;
+    std::ostringstream out;
+    const PictureFileCheck checkFile = [&](const std::string& path, const PictureLook& look) {
+        asked.push_back(path);
+        return PictureFileProblems{"", look.name == "Home" ? "looks odd" : ""};
+    };
+    const int status = checkData(dir.path(), out,
+                                 [&](const Catalog& catalog, const std::string& dataDir, std::vector<std::string>& errors,
+                                     std::vector<std::string>& warnings) {
+                                     checkPictureFiles(catalog, dataDir, checkFile, errors, warnings);
+                                 });
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out.str(),
+              "catalog/shell.json: picture \"Next\": \"image\": no file \"art/shell/next.svg\" in the data folder\n"
+              "catalog/shell.json: picture \"Photo\": \"image\": no file \"pictures/photo.png\" in the data folder\n"
+              "warning: catalog/shell.json: picture \"Home\": \"image\": art/shell/home.svg: looks odd\n"
+              "checked 0 scenes: 2 errors, 1 warning\n");
+    EXPECT_EQ(asked, std::vector<std::string>{dir.file("art/shell/home.svg")});
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ const LookCase kLookCases[] = {
     {"Image", R"({"image": "images/pony.png", "size": [3, 2]})", nullptr},
     {"UnknownShape", R"({"shape": "star"})", "unknown shape \"star\""},
     {"ShapeAndImage", R"({"shape": "ellipse", "image": "a.png"})", "not both"},
+    {"Svg", R"({"image": "art/pony/body.svg", "size": [3, 2]})", nullptr},
+    {"SvgOutsideArt", R"({"image": "pictures/body.svg"})", "under art/"},
+    {"SvgLeavingArt", R"({"image": "art/../scenes/body.SVG"})", "cannot leave art/"},
     {"PolygonTooFewPoints", R"({"shape": "polygon", "points": [[0, 0], [1, 1]]})", "at least three"},
     {"PointsOnRectangle", R"({"points": [[0, 0], [1, 1], [1, 0]]})", "only a polygon"},
     {"NegativeSize", R"({"size": [-1, 1]})", "negative"},
@@ -67,6 +70,21 @@ TEST(PictureLook, KeepsEveryPartOfTheEntry) {
     EXPECT_EQ(look.size, Vec2(3.0f, 2.0f));
     EXPECT_EQ(look.label, "tile");
     EXPECT_FLOAT_EQ(look.cornerFraction, 0.3f);
+}
+
+TEST(PictureLook, AnSvgFileIsADrawingAnyOtherFilePixels) {
+    struct Row {
+        const char* path;
+        ImageFormat format;
+    };
+    for (const Row& row : {Row{"art/shell/home.svg", ImageFormat::svg}, Row{"art/shell/Home.SVG", ImageFormat::svg},
+                           Row{"art/shell/home.png", ImageFormat::raster}, Row{"art/svg.png", ImageFormat::raster}}) {
+        PictureLook look;
+        std::string error;
+        ASSERT_TRUE(parsePictureLook("P", json{{"image", row.path}}, look, error)) << row.path << ": " << error;
+        EXPECT_EQ(look.shape, PictureShape::Image) << row.path;
+        EXPECT_EQ(look.imageFormat, row.format) << row.path;
+    }
 }
 
 class PictureField : public ::testing::Test {

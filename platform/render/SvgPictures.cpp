@@ -1,0 +1,288 @@
+#include "platform/render/SvgPictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace careday {
+
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// The check draws each SVG this large on its shorter side (and at most
+// kCheckLongest on its longer): enough to tell its aspect.
+constexpr double kCheckSide = 64.0;
+constexpr double kCheckLongest = 2048.0;
+// Short of the box by more than this many pixels, or this part of its side,
+// at the check's size, and the aspect is called wrong.
+constexpr int kAspectSlackPixels = 2;
+constexpr int kAspectSlackShare = 50;
+// A truncated file still parses as far as it goes; a whole one closes its root.
+constexpr std::string_view kSvgEnd = "</svg>";
+
+std::optional<std::string> readFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return std::nullopt;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    return s.str();
+}
+
+// The box fitted into kMaxSide on both sides, its aspect kept.
+std::pair<int, int> cappedSize(int width, int height) {
+    const int longer = std::max(width, height);
+    if (longer <= SvgPictures::kMaxSide) return {width, height};
+    const double shrink = static_cast<double>(SvgPictures::kMaxSide) / longer;
+    return {std::max(1, static_cast<int>(std::lround(width * shrink))),
+            std::max(1, static_cast<int>(std::lround(height * shrink)))};
+}
+
+// The root <svg> element of a drawing: where it lies in the text and the
+// size it gives.
+struct SvgRoot {
+    std::size_t begin = 0, end = 0;  // of the start tag, "<svg" to ">"
+    std::string attributes;          // what lies between them
+    std::string viewBox;             // as written; empty when none
+    double viewWidth = 0.0, viewHeight = 0.0;
+    bool hasViewBox = false, hasSize = false;
+    double width = 0.0, height = 0.0;
+};
+
+// The root element, or why it will not do: SDL_image reads a drawing that
+// gives no size as nothing (and keeps a little memory each time it does).
+std::optional<SvgRoot> findRoot(const std::string& text, std::string& why) {
+    static const std::regex root(R"(<svg(\s[^>]*)?>)");
+    static const std::regex viewBox(
+        R"(\sviewBox\s*=\s*["']\s*([-+0-9.eE]+[\s,]+[-+0-9.eE]+[\s,]+([-+0-9.eE]+)[\s,]+([-+0-9.eE]+))\s*["'])");
+    static const std::regex width(R"(\swidth\s*=\s*["']\s*([-+0-9.eE]+))");
+    static const std::regex height(R"(\sheight\s*=\s*["']\s*([-+0-9.eE]+))");
+    std::smatch tag;
+    if (!std::regex_search(text, tag, root)) {
+        why = "it is not an SVG drawing (no <svg> element)";
+        return std::nullopt;
+    }
+    SvgRoot r;
+    r.begin = static_cast<std::size_t>(tag.position(0));
+    r.end = r.begin + static_cast<std::size_t>(tag.length(0));
+    r.attributes = tag[1].str();
+    auto number = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
+    std::smatch m, n;
+    if (std::regex_search(r.attributes, m, viewBox)) {
+        r.hasViewBox = true;
+        r.viewBox = m[1].str();
+        r.viewWidth = number(m[2].str());
+        r.viewHeight = number(m[3].str());
+        if (!(r.viewWidth > 0.0 && r.viewHeight > 0.0)) {
+            why = "its viewBox has no area";
+            return std::nullopt;
+        }
+    }
+    if (std::regex_search(r.attributes, m, width) && std::regex_search(r.attributes, n, height)) {
+        r.hasSize = true;
+        r.width = number(m[1].str());
+        r.height = number(n[1].str());
+        if (!(r.width > 0.0 && r.height > 0.0)) {
+            why = "its width or height is not above zero";
+            return std::nullopt;
+        }
+    }
+    if (!r.hasViewBox && !r.hasSize) {
+        why = "its <svg> element gives no size (a viewBox, or a width and a height)";
+        return std::nullopt;
+    }
+    return r;
+}
+
+// The drawing made to fill a box of width x height user units whatever its
+// own aspect: its view mapped onto that box without keeping its shape.
+std::string stretched(const std::string& text, const SvgRoot& root, int width, int height) {
+    static const std::regex sizing(R"(\s(width|height|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
+    std::ostringstream tag;
+    tag << "<svg" << std::regex_replace(root.attributes, sizing, "");
+    if (!root.hasViewBox) tag << " viewBox=\"0 0 " << root.width << " " << root.height << "\"";
+    tag << " width=\"" << width << "\" height=\"" << height << "\" preserveAspectRatio=\"none\">";
+    return text.substr(0, root.begin) + tag.str() + text.substr(root.end);
+}
+
+std::optional<CanvasImage> toImage(SDL_Surface* surface, std::string& why) {
+    SurfacePtr drawn;
+    if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        drawn.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0));
+        if (!drawn) {
+            why = SDL_GetError();
+            return std::nullopt;
+        }
+        surface = drawn.get();
+    }
+    if (surface->w < 1 || surface->h < 1) {
+        why = "it has no size";
+        return std::nullopt;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        why = SDL_GetError();
+        return std::nullopt;
+    }
+    // Straight alpha already (the rasteriser takes its alpha back out); only
+    // the byte order differs from the canvas's 0xAARRGGBB.
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        std::uint32_t* out = argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w);
+        for (int x = 0; x < surface->w; ++x) {
+            const std::uint32_t p = row[x];
+            out[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return CanvasImage(surface->w, surface->h, std::move(argb));
+}
+
+}  // namespace
+
+std::optional<CanvasImage> rasteriseSvg(const std::string& text, int width, int height, SvgFit fit,
+                                        std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<CanvasImage> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (width < 1 || height < 1) return fail("no pixels to draw on");
+    if (text.empty()) return fail("the file is empty");
+    std::string why;
+    const std::optional<SvgRoot> root = findRoot(text, why);
+    if (!root) return fail(why);
+    const std::string source = fit == SvgFit::fill ? stretched(text, *root, width, height) : text;
+    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+    if (!rw) return fail(SDL_GetError());
+    SurfacePtr drawn(IMG_LoadSizedSVG_RW(rw, width, height));
+    SDL_RWclose(rw);
+    if (!drawn) return fail(std::string("SDL_image cannot read it: ") + IMG_GetError());
+    std::optional<CanvasImage> image = toImage(drawn.get(), why);
+    if (!image) return fail(why);
+    return image;
+}
+
+std::size_t SvgPictures::KeyHash::operator()(const Key& k) const {
+    const std::size_t h = std::hash<const void*>()(k.file);
+    return h ^ (std::hash<std::uint64_t>()(static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.width)) << 32 |
+                                           static_cast<std::uint32_t>(k.height)) +
+                0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+
+SvgPictures::SvgPictures(std::string dataDir, std::size_t budgetBytes)
+    : dataDir_(std::move(dataDir)), budget_(budgetBytes) {}
+
+SvgPictures::File& SvgPictures::file(const std::string& relativePath) {
+    auto it = files_.find(relativePath);
+    if (it != files_.end()) return it->second;
+    File f;
+    f.text = readFile(dataDir_ + "/" + relativePath, f.error);
+    return files_.emplace(relativePath, std::move(f)).first->second;
+}
+
+const SvgPictures::Raster* SvgPictures::raster(const std::string& relativePath, int width, int height,
+                                              std::string* error) {
+    File& f = file(relativePath);
+    if (!f.text) {
+        if (error) *error = relativePath + ": " + f.error;
+        return nullptr;
+    }
+    const auto [w, h] = cappedSize(std::max(1, width), std::max(1, height));
+    const Key key{&f, w, h};
+    if (auto found = index_.find(key); found != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, found->second);
+        return &found->second->raster;
+    }
+    std::string why;
+    std::optional<CanvasImage> image = rasteriseSvg(*f.text, w, h, SvgFit::fill, &why);
+    ++rasterisations_;
+    if (!image) {
+        // Unreadable at one size is unreadable at all: not tried again.
+        f.text.reset();
+        f.error = why;
+        if (error) *error = relativePath + ": " + why;
+        return nullptr;
+    }
+    const std::size_t size = image->pixels().size() * sizeof(std::uint32_t);
+    evictDownTo(budget_ > size ? budget_ - size : 0);
+    ImageRuns runs(*image);
+    lru_.push_front(Entry{key, Raster{std::move(*image), std::move(runs)}});
+    index_.emplace(key, lru_.begin());
+    bytes_ += size;
+    return &lru_.front().raster;
+}
+
+void SvgPictures::evictDownTo(std::size_t budget) {
+    while (!lru_.empty() && bytes_ > budget) {
+        const Entry& last = lru_.back();
+        bytes_ -= last.raster.image.pixels().size() * sizeof(std::uint32_t);
+        index_.erase(last.key);
+        lru_.pop_back();
+    }
+}
+
+PictureFileProblems checkPictureFile(const std::string& path, const PictureLook& look) {
+    PictureFileProblems found;
+    if (look.imageFormat == ImageFormat::raster) {
+        if (!CanvasImage::load(path, &found.error)) {
+            // load names the path; the check's line names it already.
+            if (const auto cut = found.error.find(": "); cut != std::string::npos) found.error.erase(0, cut + 2);
+        }
+        return found;
+    }
+    std::string why;
+    const std::optional<std::string> text = readFile(path, why);
+    if (!text) {
+        found.error = why;
+        return found;
+    }
+    if (text->find(kSvgEnd) == std::string::npos) {
+        found.error = "the file ends before its drawing does (no </svg>)";
+        return found;
+    }
+    // Drawn into a box of the entry's aspect, kCheckSide on its shorter side.
+    const double sx = look.size.x > 0.0f ? look.size.x : 1.0f, sy = look.size.y > 0.0f ? look.size.y : 1.0f;
+    const double scale = std::min(kCheckSide / std::min(sx, sy), kCheckLongest / std::max(sx, sy));
+    const int w = std::max(1, static_cast<int>(std::lround(sx * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(sy * scale)));
+    const std::optional<CanvasImage> image = rasteriseSvg(*text, w, h, SvgFit::keepAspect, &why);
+    if (!image) {
+        found.error = why;
+        return found;
+    }
+    const auto short_of = [](int drawn, int box) { return drawn + std::max(kAspectSlackPixels, box / kAspectSlackShare) < box; };
+    if (short_of(image->width(), w) || short_of(image->height(), h)) {
+        std::ostringstream s;
+        s << "its own shape is " << image->width() << ":" << image->height() << " but its size is " << look.size.x
+          << " x " << look.size.y << ", so it is drawn stretched";
+        found.warning = s.str();
+    }
+    return found;
+}
+
+void checkCatalogArt(const Catalog& catalog, const std::string& dataDir, std::vector<std::string>& errors,
+                     std::vector<std::string>& warnings) {
+    checkPictureFiles(catalog, dataDir, checkPictureFile, errors, warnings);
+}
+
+}  // namespace careday

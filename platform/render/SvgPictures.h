@@ -1,0 +1,102 @@
+#pragma once
+#include <cstddef>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+
+#include "platform/media/Picture.h"
+#include "platform/media/PictureFiles.h"
+#include "platform/render/Canvas.h"
+
+namespace careday {
+
+// The SVG pictures of the catalog, rasterised (SDL_image, anti-aliased) at the
+// pixel size they are drawn and kept by file and size, so a picture drawn at
+// the same size frame after frame is rasterised once. A new size rasterises
+// again; the rasters least recently drawn go first once the cache holds more
+// than its budget of bytes.
+//
+// The catalog entry's size is the picture's box (the world's hit tests and
+// masks use it) and the drawing fills it, stretched if its own aspect (its
+// viewBox) is another: give the size in the SVG's aspect.
+class SvgPictures {
+public:
+    static constexpr std::size_t kDefaultBudgetBytes = std::size_t{96} << 20;
+    // A box larger than this on a side is rasterised at this size and stretched.
+    // (Also the canvas's largest side.)
+    static constexpr int kMaxSide = 4096;
+
+    struct Raster {
+        CanvasImage image;  // the box's size
+        ImageRuns runs;     // the image's, for blits
+    };
+
+    explicit SvgPictures(std::string dataDir, std::size_t budgetBytes = kDefaultBudgetBytes);
+
+    // The file (relative to the data folder) rasterised for a box of width x
+    // height pixels; null when the file cannot be read or drawn, with the
+    // reason in error (the same reason every time, the file is read once).
+    // The raster stays valid until the next call.
+    const Raster* raster(const std::string& relativePath, int width, int height, std::string* error = nullptr);
+
+    // How many rasterisations were made, cached or since evicted.
+    std::size_t rasterisations() const { return rasterisations_; }
+    std::size_t cachedRasters() const { return lru_.size(); }
+    std::size_t cachedBytes() const { return bytes_; }
+
+private:
+    struct File {
+        std::optional<std::string> text;  // none when unreadable
+        std::string error;
+    };
+    struct Key {
+        const File* file;
+        int width, height;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        Raster raster;
+    };
+
+    File& file(const std::string& relativePath);
+    void evictDownTo(std::size_t budget);
+
+    std::string dataDir_;
+    std::size_t budget_;
+    std::map<std::string, File, std::less<>> files_;  // node addresses stay put: keys point at them
+    std::list<Entry> lru_;                             // most recently drawn first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    std::size_t bytes_ = 0;
+    std::size_t rasterisations_ = 0;
+};
+
+// How a drawing meets a box of another aspect: stretched to fill it, or at
+// its own aspect as large as fits (the image then smaller than the box).
+enum class SvgFit { fill, keepAspect };
+
+// Rasterises SVG text for a box of width x height pixels; none with the
+// reason in error when its root element gives no size or SDL_image cannot
+// read it.
+std::optional<CanvasImage> rasteriseSvg(const std::string& text, int width, int height, SvgFit fit = SvgFit::fill,
+                                        std::string* error = nullptr);
+
+// What `careday --check-data` finds wrong with a catalog picture's file (an
+// image or an SVG that cannot be read, is cut short or gives no size:
+// error), or would
+// look wrong (an SVG whose own aspect is not its box's: warning): a
+// PictureFileCheck.
+PictureFileProblems checkPictureFile(const std::string& path, const PictureLook& look);
+// Every image picture of the catalog looked into with checkPictureFile: the
+// program's catalog check.
+void checkCatalogArt(const Catalog& catalog, const std::string& dataDir, std::vector<std::string>& errors,
+                     std::vector<std::string>& warnings);
+
+}  // namespace careday
