@@ -6,6 +6,7 @@
 #include "platform/physics/HitBox.h"
 #include "scenes/horse_house/Level4Manager.h"
 #include "tests/scenes/horse_house/HousePlay.h"
+#include "tests/scenes/horse_house/StablePlay.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
 
@@ -92,6 +93,38 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheHouseIsBuiltPaintedAndDecoratedThenTh
     EXPECT_NEAR(shed.Buggy2->localPosition().x, 12.67f, 1e-3f);
     EXPECT_EQ(w.sceneName(), "Level4B");
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// The stable from the home screen's stable button: the stable cleaned, then
+// the yard, each chain ending in the decoration bar.
+TEST(HouseWalkthrough, FromTheHomeScreenTheStableAndThenTheYardAreCleanedUpToTheDecoration) {
+    TestWorld w;
+    useGameScenes(w);
+    PointerDriver pointer(w);
+    StablePlay play(w, pointer);
+    w.game().start();
+    w.step();
+    ASSERT_EQ(w.sceneName(), "MainMenu");
+    pointer.tapObject("StableButton");
+    w.step(kSecond + 1);
+    ASSERT_EQ(w.sceneName(), "Level5") << ::testing::PrintToString(w.log().lines());
+
+    play.cleanTheStable();
+    Level5Manager& m = stable();
+    ASSERT_TRUE(m.dcobuton->shownSelf());
+    EXPECT_FALSE(m.BeesParent->shownSelf());
+
+    play.cleanTheYard(w.object("Dung"));
+    EXPECT_FALSE(m.oldBin->shownSelf());
+    EXPECT_TRUE(m.dcobuton->shownSelf());
+    EXPECT_NEAR(m.BlueBin->position().x, 5.631f, 1e-3f);
+    EXPECT_EQ(w.sceneName(), "Level5");
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+
+    // Home again.
+    play.tapUi(w.object("HomeButton"));
+    w.step(2);
+    EXPECT_EQ(w.sceneName(), "MainMenu");
 }
 
 }  // namespace
