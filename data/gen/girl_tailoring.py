@@ -823,6 +823,7 @@ def sounds():
         obj("Rubbing", id="rubbingSound", parts=[sound("Rub")]),
         obj("Camera", id="cameraSound", parts=[sound("Sparkle")]),
         obj("Music", id="bgSound", parts=[sound("GirlMusic", loop=True, playWhenShown=True, volume=0.4)]),
+        *dress_up_sounds(),
     ])
 
 
@@ -853,7 +854,7 @@ def sewing():
     ]
 
 
-PANEL_PARTS = []
+PANEL_PARTS = [{"kind": "ClipPlayer", "clips": ["GirlTailorDecoAway"]}]
 
 
 def deco_panel():
@@ -892,8 +893,11 @@ def deco_panel():
                 {"kind": "UiPicture", "picture": "GirlTailorSpaButton", "size": [120, 120]},
                 {"kind": "UiButton", "onClick": [call("@deco", "deco", "loadLevel2C")]}])]),
         *grids,
+        # On to the dress-up screens: the panel slides away.
         obj("DecoSkipButton", id="decoSkip", shown=False, at=(DECO_OPEN_X, -410), parts=[
-            {"kind": "UiPicture", "picture": "IconNext", "size": [110, 110]}]),
+            {"kind": "UiPicture", "picture": "IconNext", "size": [110, 110]},
+            {"kind": "UiButton", "onClick": [call("@manager", "level4", "Screen4Come"),
+                                             call("@decoPanel", "ClipPlayer", "playClip", "GirlTailorDecoAway")]}]),
         obj("CaptureButton", id="capture", shown=False, at=(DECO_OPEN_X - 160, -410), parts=[
             {"kind": "UiPicture", "picture": "GirlTailorCamera", "size": [110, 110]},
             {"kind": "UiButton", "onClick": [call("@flash", "ClipPlayer", "playClip", "GirlTailorFlash"),
@@ -905,7 +909,7 @@ def deco_panel():
 def canvas():
     MANAGER.update({"statusSlider": "@statusSlider", "machineBtn": "@machineBtn"})
     bx, by = MACHINE_BUTTON_AT
-    return obj("Canvas", id="canvas", scale=0.01, children=[
+    return obj("Canvas", id="canvas", scale=0.01, parts=[{"kind": "ClipPlayer", "clips": ["startlvl"]}], children=[
         obj("ProgressBar", id="statusSlider", shown=False, at=(CLOTH_AT[0] * 100, 355),
             parts=[{"kind": "UiSlider", "size": [420, 36], "fillColour": "#FF6FA8", "backColour": "#FFFFFFCC"}]),
         # Held to sew; it pulses while it waits.
@@ -915,21 +919,26 @@ def canvas():
              "onRelease": [call("@manager", "level4", "machineOFf")]}],
             scripts=[{"kind": "ScaleHelper2", "FinalScale": [1.1, 1.1, 1], "loopType": 2, "time": 0.4}]),
         *deco_panel(),
+        *dress_up_canvas(),
     ])
 
 
 def scene():
+    shop, sea, mermaid, proxy = dress_up_world()
     MANAGER.update({"bgSound": "@bgSound", "backPos": "@backPos", "screengridPos": "@screengridPos", "handIndi": "@handIndi",
                     "bg": "@bg", "bgN": "@bgN"})
     objects = [
         obj("Main Camera", at=(0, 0, -10), parts=[{"kind": "ViewCamera", "zoom": 5}]),
         obj("Room", id="bg", parts=[picture("GirlTailorRoom", -20)]),
         obj("SewingRoom", id="bg1", shown=False, parts=[picture("GirlTailorSewingRoom", -20)]),
+        shop,
+        sea,
         obj("Mat", id="bgN", at=CLOTH_AT, parts=[picture("GirlTailorMat", -15)]),
         cloth(),
         *tool_panels(),
         obj("BackPos", id="backPos", at=BACK_POS),
         obj("ScreenGridPos", id="screengridPos", at=PANEL_AT),
+        obj("GridPos", id="gridPos", at=GRID_POS),
         # Circles over the cloth while the shower or the iron is held; traces
         # each segment (its clips) while the chalk or the scissors are.
         obj("HandIndicator", id="handIndi", shown=False, at=CLOTH_AT,
@@ -938,6 +947,8 @@ def scene():
             children=[obj("Hand", at=(0.7, 0), children=[
                 obj("Picture", at=(0.3, -0.44), parts=[picture("GirlTailorHand", 70)])])]),
         *sewing(),
+        mermaid,
+        proxy,
         effects(),
         sounds(),
         canvas(),
@@ -952,6 +963,627 @@ def scene():
     objects.append(obj("level4", id="manager", scripts=[dict({"kind": "level4"}, **MANAGER)]))
     templates = [obj("FlyingDeco", id="flyingDeco", scale=0.95, parts=[{"kind": "PictureView", "drawOrder": 60}])]
     return {"objects": objects, "templates": templates}
+
+
+# ---- the dress-up screens -------------------------------------------------------------
+# Screen 4: the mannequin wears the sewn dress and takes laces, buttons and a
+# bear. Screen 5: the mermaid (the kit's Mia) takes a dress, a crown, a
+# necklace, earrings, a wand and bracelets. Both screens' items are carried
+# by one proxy at CARRY scale, the mermaid's own scale on screen: every item
+# picture is drawn at the size it is shown (100 viewBox units a world unit)
+# and catalogued CARRY times smaller, so the carried picture matches the worn one.
+
+CARRY = 1.4                     # the proxy's scale and the mermaid figure's world scale
+MERMAID_REST = 0.35             # the mermaid's own scale at rest
+FIGURE_SCALE = CARRY / MERMAID_REST
+FIGURE_LIFT = -0.55             # kit rig units: the crown stays below the banner's strip
+MERMAID_OUT = (-14.0, 0.6)      # off screen to the left until screen 5
+MANNEQUIN_AT = (-1.6, 0.35)
+GRID_POS = (7.35, 0.45)         # where an open item list stands
+# The category buttons and the lists wait off screen to the right, beyond
+# backPos, where the retired tool panel rests.
+BTN_GRID_OUT = (17.0, 0.4)
+LISTS_OUT = (17.0, 0.0)
+LIST_W, LIST_H = 170, 680       # canvas units
+CELL = 140
+ITEMS = 4                       # items in each list
+GIRL = "Mia"
+LEVEL_UP_AT = (4.2, 0.2)
+
+
+def shown_write(name, w, h, body):
+    """A carried item: viewBox at its shown size, catalogued CARRY times smaller."""
+    write(name, w, h, body, size=(w / 100 / CARRY, h / 100 / CARRY))
+
+
+def lace(k, w=440):
+    h = 46
+    if k == 0:   # white scallops with holes
+        e = w - 4
+        d = f"M4 4L{e} 4L{e} 20" + "".join(f"Q{x - 11} 44 {x - 22} 20" for x in range(e, 5, -22)) + "Z"
+        return w, h, outlined([path(d, WHITE)], width=2.5) + plain(*[circle(x, 15, 3.5, shade(WHITE, -0.14))
+                                                                    for x in range(15, w - 10, 22)])
+    if k == 1:   # a pink ruffle
+        e = w - 4
+        d = f"M4 4L{e} 4L{e} 26" + "".join(f"Q{x - 9} 46 {x - 18} 26" for x in range(e, 5, -18)) + "Z"
+        return w, h, outlined([path(d, "#FF8FC8")], width=2.5) + plain(rect(4, 4, w - 8, 9, 4, shade("#FF8FC8", -0.15)))
+    if k == 2:   # gold ric-rac on cream
+        pts = "".join(f"L{x} {12 if (x // 16) % 2 == 0 else 32}" for x in range(8, w - 4, 16))
+        return w, h, outlined([rect(4, 6, w - 8, 32, 12, "#FFF4E0")], width=2.5) + line("M4 22" + pts, colour=GOLD, width=6)
+    # blue pom-poms on a band
+    return w, h, outlined([rect(4, 4, w - 8, 12, 6, "#5AA9E6")] + [circle(x, 30, 10, "#BFE8FF") for x in range(20, w - 10, 28)],
+                          width=2.5) + plain(*[circle(x - 3, 27, 3, WHITE) for x in range(20, w - 10, 28)])
+
+
+def buttons_column(k):
+    w, h = 44, 150
+    colour = ("#F26B6B", GOLD, "#5BC236", "#AF7AC5")[k]
+    shapes, extra = [], ""
+    for y in (25, 75, 125):
+        if k == 1:
+            shapes.append(path(star_points(22, y + 1, 19, 9), colour))
+        elif k == 3:
+            shapes.append(path(heart_path(22, y, 17), colour))
+        else:
+            shapes.append(circle(22, y, 17, colour))
+        if k in (0, 2):
+            extra += plain(circle(17, y - 4, 3, INK), circle(27, y - 4, 3, INK), circle(17, y + 5, 3, INK),
+                           circle(27, y + 5, 3, INK))
+        extra += plain(circle(15, y - 8, 3.5, WHITE))
+    return w, h, outlined(shapes, width=3) + extra
+
+
+def bear(k):
+    fur = ("#C68B59", "#FFB6D5", "#F5F0E6", "#9BC9F0")[k]
+    bow = ("#F26B6B", "#AF7AC5", "#FF8FC8", GOLD)[k]
+    w, h = 110, 120
+    body = outlined([circle(30, 22, 14, fur), circle(80, 22, 14, fur), ellipse(55, 44, 32, 28, fur),
+                     ellipse(55, 90, 30, 26, fur), circle(24, 80, 12, fur), circle(86, 80, 12, fur),
+                     ellipse(36, 110, 14, 9, fur), ellipse(74, 110, 14, 9, fur)], width=3.5)
+    body += plain(circle(30, 22, 7, shade(fur, -0.15)), circle(80, 22, 7, shade(fur, -0.15)),
+                  ellipse(55, 94, 17, 15, shade(fur, 0.3)), ellipse(55, 54, 13, 10, shade(fur, 0.35)),
+                  path("M70 100Q82 96 84 84Q86 102 70 112Z", shade(fur, -0.14)))
+    body += plain(circle(44, 40, 5, INK), circle(66, 40, 5, INK), circle(42.5, 38.5, 1.8, WHITE), circle(64.5, 38.5, 1.8, WHITE),
+                  ellipse(55, 50, 6, 4.5, INK))
+    body += line("M49 57Q55 62 61 57", width=2.5)
+    body += outlined([path("M55 70L38 62L38 78Z", bow), path("M55 70L72 62L72 78Z", bow), circle(55, 70, 5, bow)], width=2.5)
+    return w, h, body
+
+
+def rig_box(x0, y1, x1, y0):
+    """viewBox maps for a part drawn over kit-rig units x0..x1, y0..y1 (y up), shown at CARRY."""
+    w, h = (x1 - x0) * 100 * CARRY, (y1 - y0) * 100 * CARRY
+    return w, h, (lambda x: (x - x0) * 100 * CARRY), (lambda y: (y1 - y) * 100 * CARRY)
+
+
+DRESS_BOX_RIG = (-0.78, 0.3, 0.78, -1.8)   # x0, y1, x1, y0: bodice from the shoulders, skirt over the tail
+DRESS_AT = (0.0, -0.75)
+
+
+def mermaid_dress(k):
+    w, h, X, Y = rig_box(*DRESS_BOX_RIG)
+    colour = ("#FF5C8A", "#B388FF", "#4DD0C8", "#FFC61A")[k]
+
+    def pts(*ps):
+        return "M" + "L".join(f"{f(X(x))} {f(Y(y))}" for x, y in ps)
+
+    bodice = pts((-0.37, 0.05), (-0.24, 0.25), (-0.16, 0.25), (-0.1, 0.08), (0.1, 0.08), (0.16, 0.25), (0.24, 0.25),
+                 (0.37, 0.05), (0.36, -0.8), (-0.36, -0.8)) + "Z"
+    skirt = (f"M{f(X(-0.36))} {f(Y(-0.72))}L{f(X(0.36))} {f(Y(-0.72))}Q{f(X(0.55))} {f(Y(-1.2))} {f(X(0.74))} {f(Y(-1.7))}"
+             f"Q{f(X(0))} {f(Y(-1.86))} {f(X(-0.74))} {f(Y(-1.7))}Q{f(X(-0.55))} {f(Y(-1.2))} {f(X(-0.36))} {f(Y(-0.72))}Z")
+    body = outlined([path(skirt, colour), path(bodice, colour)], width=4)
+    body += plain(path(f"M{f(X(0.2))} {f(Y(-0.8))}Q{f(X(0.5))} {f(Y(-1.25))} {f(X(0.7))} {f(Y(-1.68))}"
+                       f"Q{f(X(0.45))} {f(Y(-1.74))} {f(X(0.3))} {f(Y(-1.76))}Q{f(X(0.34))} {f(Y(-1.2))} {f(X(0.2))} {f(Y(-0.8))}Z",
+                       shade(colour, -0.14)))
+    belt = shade(colour, -0.25) if k != 3 else "#FF8FC8"
+    body += outlined([rect(X(-0.38), Y(-0.68), X(0.38) - X(-0.38), 16, 7, belt)], width=2.5)
+    if k == 0:      # white dots
+        for x, y in ((-0.4, -1.1), (0.0, -1.25), (0.4, -1.1), (-0.25, -1.5), (0.25, -1.5), (-0.55, -1.6), (0.55, -1.6),
+                     (-0.15, -0.25), (0.17, -0.45)):
+            body += draw(circle(X(x), Y(y), 7, WHITE))
+    elif k == 1:    # two ruffled tiers
+        for yy in (-1.2, -1.55):
+            half = 0.46 if yy > -1.3 else 0.64
+            xs = [(-half + i * half / 4) for i in range(9)]
+            d = f"M{f(X(xs[0]))} {f(Y(yy))}" + "".join(f"Q{f(X(a + half / 8))} {f(Y(yy - 0.1))} {f(X(a + half / 4))} {f(Y(yy))}"
+                                                      for a in xs[:-1])
+            body += line(d, colour=WHITE, width=4)
+        body += outlined([path(heart_path(X(0), Y(-0.3), 14), WHITE)], width=2.5)
+    elif k == 2:    # gold stars
+        for x, y in ((-0.35, -1.15), (0.3, -1.3), (-0.05, -1.55), (0.5, -1.62), (-0.5, -1.6), (0.0, -0.3)):
+            body += outlined([path(star_points(X(x), Y(y), 12, 5), GOLD)], width=2)
+    else:           # pink hearts and a white collar
+        for x, y in ((-0.35, -1.2), (0.35, -1.2), (0.0, -1.45), (-0.5, -1.62), (0.5, -1.62)):
+            body += plain(path(heart_path(X(x), Y(y), 11), "#FF8FC8"))
+        body += outlined([path(pts((-0.12, 0.08), (0.12, 0.08), (0.0, -0.1)) + "Z", WHITE)], width=2.5)
+    body += plain(path(f"M{f(X(-0.3))} {f(Y(-0.05))}Q{f(X(-0.28))} {f(Y(-0.4))} {f(X(-0.22))} {f(Y(-0.6))}L{f(X(-0.3))} {f(Y(-0.6))}Z",
+                       shade(colour, 0.35)))
+    return w, h, body
+
+
+PREVIOUS_BOX = (-0.4, 0.12, 0.4, -0.82)
+
+
+def previous_top():
+    w, h, X, Y = rig_box(*PREVIOUS_BOX)
+    colour = "#7FD1C7"
+    d = ("M" + "L".join(f"{f(X(x))} {f(Y(y))}" for x, y in
+                       ((-0.37, 0.02), (-0.22, 0.06), (-0.12, -0.08), (0.12, -0.08), (0.22, 0.06), (0.37, 0.02),
+                        (0.36, -0.78), (-0.36, -0.78))) + "Z")
+    return w, h, outlined([path(d, colour)], width=4) + plain(
+        path(f"M{f(X(0.16))} {f(Y(-0.1))}L{f(X(0.34))} {f(Y(-0.05))}L{f(X(0.34))} {f(Y(-0.76))}L{f(X(0.2))} {f(Y(-0.76))}Z",
+             shade(colour, -0.14)),
+        rect(X(-0.36), Y(-0.66), X(0.36) - X(-0.36), 12, 5, shade(colour, -0.2)))
+
+
+CROWN_RISE = 0.36              # from the face's top up onto the hair
+CROWN_BOX = (-0.5, 2.8, 0.5, 2.15)
+CROWN_AT = (0.0, 2.47 + CROWN_RISE)
+
+
+def crown_of(k):
+    w, h, X, Y = rig_box(*CROWN_BOX)
+    gem = ("#F26B6B", "#5AA9E6", "#FF8FC8", "#5BC236")[k]
+    if k == 2:      # a ring of flowers
+        body = ""
+        for i, x in enumerate((-0.34, -0.17, 0.0, 0.17, 0.34)):
+            c = ("#FF8FC8", "#FFD23F", "#B388FF", "#FFD23F", "#FF8FC8")[i]
+            body += outlined([circle(X(x) + dx * 8, Y(2.4) + dy * 8, 7, c) for dx, dy in
+                              ((0, -1), (0.95, -0.3), (0.6, 0.8), (-0.6, 0.8), (-0.95, -0.3))], width=2)
+            body += draw(circle(X(x), Y(2.4), 4.5, GOLD))
+        return w, h, line(f"M{f(X(-0.42))} {f(Y(2.32))}Q{f(X(0))} {f(Y(2.22))} {f(X(0.42))} {f(Y(2.32))}", colour="#5BC236",
+                          width=6) + body
+    if k == 3:      # a tiara
+        d = (f"M{f(X(-0.42))} {f(Y(2.25))}Q{f(X(-0.3))} {f(Y(2.5))} {f(X(-0.15))} {f(Y(2.45))}L{f(X(0))} {f(Y(2.74))}"
+             f"L{f(X(0.15))} {f(Y(2.45))}Q{f(X(0.3))} {f(Y(2.5))} {f(X(0.42))} {f(Y(2.25))}Q{f(X(0))} {f(Y(2.35))} {f(X(-0.42))} {f(Y(2.25))}Z")
+        return w, h, outlined([path(d, "#E0E6EE")], width=3) + outlined([circle(X(0), Y(2.47), 8, gem)], width=2) \
+            + plain(circle(X(-0.22), Y(2.38), 4, gem), circle(X(0.22), Y(2.38), 4, gem), circle(X(-0.02), Y(2.5), 2.5, WHITE))
+    points = 5 if k == 0 else 3
+    top = []
+    for i in range(points):
+        x = -0.4 + 0.8 * i / (points - 1)
+        top.append((x, 2.72 if i % 2 == 0 else 2.55) if k == 0 else (x, 2.74))
+    d = f"M{f(X(-0.42))} {f(Y(2.22))}"
+    for i, (x, y) in enumerate(top):
+        d += f"L{f(X(x))} {f(Y(y))}"
+        if i < len(top) - 1:
+            nx = (x + top[i + 1][0]) / 2
+            d += f"L{f(X(nx))} {f(Y(2.45))}"
+    d += f"L{f(X(0.42))} {f(Y(2.22))}Z"
+    body = outlined([path(d, GOLD)], width=3)
+    body += plain(rect(X(-0.42), Y(2.32), X(0.42) - X(-0.42), Y(2.22) - Y(2.32), 4, shade(GOLD, -0.16)))
+    body += outlined([circle(X(x), Y(2.35), 6, gem if i % 2 == 0 else WHITE) for i, x in enumerate((-0.25, 0.0, 0.25))], width=2)
+    for x, y in top:
+        body += outlined([circle(X(x), Y(y), 4.5, gem)], width=1.5)
+    return w, h, body
+
+
+NECK_BOX = (-0.36, 0.36, 0.36, -0.2)
+NECK_AT = (0.0, 0.08)
+
+
+def necklace(k):
+    w, h, X, Y = rig_box(*NECK_BOX)
+    arc = f"M{f(X(-0.22))} {f(Y(0.28))}Q{f(X(0))} {f(Y(-0.08))} {f(X(0.22))} {f(Y(0.28))}"
+    if k == 0:      # pearls along the arc
+        beads, shine = [], []
+        for i in range(9):
+            t = i / 8
+            x = -0.22 * (1 - t) ** 2 + 0.22 * t * t
+            y = 0.28 * (1 - t) ** 2 - 0.16 * (1 - t) * t + 0.28 * t * t
+            beads.append(circle(X(x), Y(y), 5, "#FFF8F0"))
+            shine.append(circle(X(x) - 1.5, Y(y) - 1.5, 1.6, WHITE))
+        return w, h, outlined(beads, width=1.5) + plain(*shine)
+    pendant_colour = ("", GOLD, "#5AA9E6", "#F26B6B")[k]
+    chain = line(arc, colour=GOLD if k != 2 else "#CFD8DC", width=3.5)
+    px, py = X(0), Y(0.02) + 10
+    if k == 1:
+        pendant = outlined([path(heart_path(px, py, 14), pendant_colour)], width=2.5)
+    elif k == 2:
+        pendant = outlined([path(star_points(px, py, 15, 7), pendant_colour)], width=2.5)
+    else:
+        pendant = outlined([path(f"M{f(px)} {f(py - 14)}L{f(px + 11)} {f(py)}L{f(px)} {f(py + 15)}L{f(px - 11)} {f(py)}Z",
+                                 pendant_colour)], width=2.5) + plain(circle(px - 3, py - 4, 3, WHITE))
+    return w, h, chain + pendant
+
+
+EAR_BOX = (-0.72, 1.1, 0.72, 0.74)
+EAR_AT = (0.0, 0.98)
+EAR_X = 0.53
+
+
+def earrings(k, single=False):
+    w, h, X, Y = rig_box(*EAR_BOX)
+    colour = ("#FFF8F0", GOLD, "#FF5C8A", "#5AA9E6")[k]
+    body = ""
+    if single:
+        w = 60
+    for ex in ((None,) if single else (-EAR_X, EAR_X)):
+        cx, top = (30, 6) if single else (X(ex), Y(1.07))
+        if k == 0:
+            body += line(f"M{f(cx)} {f(top)}L{f(cx)} {f(top + 10)}", colour=GOLD, width=2.5)
+            body += outlined([circle(cx, top + 22, 10, colour)], width=2) + plain(circle(cx - 3, top + 18, 3, WHITE))
+        elif k == 1:
+            body += line(f"M{f(cx)} {f(top)}A16 16 0 1 0 {f(cx + 0.1)} {f(top)}", colour=INK, width=8)
+            body += line(f"M{f(cx)} {f(top)}A16 16 0 1 0 {f(cx + 0.1)} {f(top)}", colour=colour, width=4.5)
+        elif k == 2:
+            body += line(f"M{f(cx)} {f(top)}L{f(cx)} {f(top + 8)}", colour=GOLD, width=2.5)
+            body += outlined([path(heart_path(cx, top + 22, 13), colour)], width=2)
+        else:
+            body += line(f"M{f(cx)} {f(top)}L{f(cx)} {f(top + 8)}", colour=GOLD, width=2.5)
+            body += outlined([path(star_points(cx, top + 23, 15, 6.5), colour)], width=2)
+    return w, h, body
+
+
+WAND_BOX = (0.42, 0.48, 1.02, -0.95)
+WAND_AT = (0.72, -0.235)
+HAND = (0.56, -0.8)
+
+
+def wand(k):
+    w, h, X, Y = rig_box(*WAND_BOX)
+    tip = (0.86, 0.22)
+    stick = ("#FFFFFF", "#FF8FC8", "#B388FF", "#FFD23F")[k]
+    hx, hy = X(HAND[0]), Y(HAND[1])
+    tx, ty = X(tip[0]), Y(tip[1])
+    body = line(f"M{f(hx)} {f(hy + 12)}L{f(tx)} {f(ty)}", colour=INK, width=11)
+    body += line(f"M{f(hx)} {f(hy + 12)}L{f(tx)} {f(ty)}", colour=stick, width=6)
+    head = ("#FFC61A", "#FF5C8A", "#FFF4C2", "#4DD0C8")[k]
+    if k == 0:
+        body += outlined([path(star_points(tx, ty, 26, 11), head)], width=3) + plain(circle(tx - 6, ty - 6, 4, WHITE))
+    elif k == 1:
+        body += outlined([path(heart_path(tx, ty, 24), head)], width=3) + plain(circle(tx - 7, ty - 5, 4, WHITE))
+    elif k == 2:
+        moon = f"M{f(tx + 6)} {f(ty - 24)}A24 24 0 1 0 {f(tx + 6)} {f(ty + 24)}A17 17 0 1 1 {f(tx + 6)} {f(ty - 24)}Z"
+        body += outlined([path(moon, head)], width=3) + outlined([path(star_points(tx + 12, ty - 2, 9, 4), GOLD)], width=2)
+    else:
+        body += outlined([circle(tx, ty, 20, head)] + [circle(tx + 17 * math.cos(math.radians(a)), ty + 17 * math.sin(math.radians(a)), 9, head)
+                                                       for a in range(0, 360, 60)], width=3) + plain(circle(tx, ty, 9, GOLD))
+    return w, h, body
+
+
+WRIST_Y = -0.6
+BRACELET_BOX = (-0.17, WRIST_Y + 0.1, 0.17, WRIST_Y - 0.1)
+
+
+def bracelet(k):
+    w, h, X, Y = rig_box(*BRACELET_BOX)
+    colour = (GOLD, "#FF8FC8", "#5AA9E6", "#FFF8F0")[k]
+    band = outlined([rect(3, h / 2 - 7, w - 6, 14, 7, colour)], width=2)
+    beads = ""
+    if k == 3:
+        beads = outlined([circle(x, h / 2, 6.5, colour) for x in (9, 19, 29, 39)], width=1.5)
+        band = ""
+    elif k == 0:
+        beads = plain(circle(w / 2, h / 2, 5, "#F26B6B"))
+    elif k == 1:
+        beads = plain(path(heart_path(w / 2, h / 2, 7), "#F26B6B"))
+    else:
+        beads = plain(path(star_points(w / 2, h / 2 + 1, 7, 3), WHITE))
+    return w, h, band + beads
+
+
+WING_BOX = (-0.7, 0.1, 0.7, -1.45)   # wing-relative; its root on the right
+
+
+def wing():
+    w, h = 190, 210
+    d1 = "M176 96C150 40 90 6 40 18C4 28 6 76 40 100C70 118 130 112 176 104Z"
+    d2 = "M176 110C140 118 86 140 66 172C52 196 78 210 106 198C140 182 164 146 176 118Z"
+    body = outlined([path(d1, "#CFF3FF"), path(d2, "#E3D4FF")], width=4)
+    body += plain(path("M170 100C140 96 90 100 50 92C80 106 130 108 170 100Z", shade("#CFF3FF", -0.14)),
+                  circle(56, 50, 9, WHITE), circle(90, 176, 7, WHITE), ellipse(110, 60, 12, 7, "#FFFFFF", 'fill-opacity="0.7"'))
+    body += line("M174 100C130 70 80 50 44 44", colour="#9ADBEF", width=3)
+    return w, h, body
+
+
+def mannequin():
+    """The dress form: a neck knob, padded shoulders, its pole and base; the dress goes over it."""
+    w, h = 300, 690
+    body = outlined([rect(138, 470, 24, 150, 8, "#C8956C"), path("M150 610L70 680L230 680Z", "#A7794F"),
+                     circle(150, 34, 24, "#C8956C"), rect(140, 50, 20, 30, 6, "#C8956C"),
+                     path("M150 70Q84 72 78 110L92 220L208 220L222 110Q216 72 150 70Z", "#EBD8C2")], width=5)
+    body += plain(path("M160 620L220 676L200 676L152 626Z", shade("#A7794F", -0.15)),
+                  path("M190 86Q212 94 214 118L202 210L188 210Z", shade("#EBD8C2", -0.12)),
+                  circle(143, 27, 7, shade("#C8956C", 0.35)))
+    return w, h, body
+
+
+def shop_room():
+    """Screen 4: a bright boutique with a rail of dresses and a mirror."""
+    wall = "#FFF1D6"
+    stripes = "".join(draw(rect(x, 0, 44, 820, 0, "#FFE6BA")) for x in range(20, 1800, 110))
+    floor = plain(rect(0, 800, 1800, 200, 0, "#F3C9D9"), rect(0, 800, 1800, 14, 0, shade("#F3C9D9", -0.15)))
+    tiles = "".join(line(f"M{x} 820L{x - 60} 1000", colour=shade("#F3C9D9", -0.1), width=4) for x in range(100, 1900, 200))
+    rug = outlined([ellipse(740, 900, 330, 62, "#B388FF")], width=4) + plain(ellipse(740, 900, 250, 40, shade("#B388FF", 0.3)))
+    rail = line("M40 210L430 210", colour=INK, width=16) + line("M40 210L430 210", colour="#CFD8DC", width=10)
+    frocks = ""
+    for i, c in enumerate(("#FF8FC8", "#7FD1C7", "#FFD23F", "#AF7AC5")):
+        x = 90 + i * 95
+        frocks += line(f"M{x} 214L{x} 236", colour=INK, width=3)
+        frocks += outlined([path(f"M{x - 22} 236L{x + 22} 236L{x + 14} 290L{x + 44} 430L{x - 44} 430L{x - 14} 290Z", c)], width=4)
+        frocks += plain(path(f"M{x + 8} 292L{x + 44} 430L{x + 20} 430Z", shade(c, -0.14)))
+    legs = "".join(line(f"M{x} 210L{x} 800", colour="#9E9AA6", width=8) for x in (40, 430))
+    mirror = line("M1000 40Q1350 120 1800 40", colour=INK, width=4)
+    for i, x in enumerate(range(1060, 1800, 110)):
+        y = 40 + 80 * math.sin(math.pi * (x - 1000) / 800) * 0.9
+        c = ("#FF8FC8", "#7FD1C7", "#FFD23F", "#B388FF")[i % 4]
+        mirror += outlined([path(f"M{x - 30} {y:.0f}L{x + 30} {y:.0f}L{x} {y + 60:.0f}Z", c)], width=3)
+    lamp = line("M900 0L900 60", colour=INK, width=4) + outlined([path("M860 100Q900 40 940 100Z", "#FF8FC8")], width=4)
+    return plain(rect(0, 0, 1800, 820, 0, wall)) + stripes + floor + tiles + rug + legs + rail + frocks + mirror + lamp
+
+
+def sea_room():
+    """Screen 5: under the sea, with sand, sea weed, shells and bubbles."""
+    bands = "".join(draw(rect(0, i * 160, 1800, 170, 0, c)) for i, c in
+                    enumerate(("#8FD8F5", "#74C9EE", "#5BB8E6", "#48A6DC", "#3A95D0")))
+    rays = "".join(draw(path(f"M{x} 0L{x + 80} 0L{x + 260} 700L{x + 180} 700Z", "#FFFFFF", 'fill-opacity="0.12"'))
+                   for x in (200, 700, 1200))
+    sand = plain(path("M0 820Q300 770 600 812Q900 850 1200 800Q1500 760 1800 810L1800 1000L0 1000Z", "#F0D58C"),
+                 path("M0 900Q400 870 800 905Q1200 940 1800 890L1800 1000L0 1000Z", shade("#F0D58C", -0.12)))
+    weed = ""
+    for x, hgt, c in ((80, 380, "#3FAE6A"), (150, 300, "#57C27E"), (1660, 420, "#3FAE6A"), (1730, 320, "#57C27E"),
+                      (980, 200, "#57C27E")):
+        weed += line(f"M{x} 840Q{x - 40} {840 - hgt / 3} {x} {840 - hgt / 2}Q{x + 40} {840 - 2 * hgt / 3} {x} {840 - hgt}",
+                     colour=shade(c, -0.3), width=26) \
+            + line(f"M{x} 840Q{x - 40} {840 - hgt / 3} {x} {840 - hgt / 2}Q{x + 40} {840 - 2 * hgt / 3} {x} {840 - hgt}",
+                   colour=c, width=18)
+    branches = "M300 850L310 730Q270 700 280 650M310 730Q350 700 360 640M305 780Q260 770 250 730"
+    coral = line(branches, colour=shade("#FF7F7F", -0.3), width=28) + line(branches, colour="#FF7F7F", width=20)
+    shells = outlined([path("M1000 910Q1030 860 1060 910Z", "#FFB6D5"), path(star_points(520, 880, 28, 12), "#FFB347")], width=4)
+    bubbles = "".join(draw(circle(x, y, r, "#FFFFFF", 'fill-opacity="0.35"')) for x, y, r in
+                      ((260, 600, 16), (290, 520, 10), (1280, 420, 18), (1310, 330, 11), (860, 200, 12), (1560, 620, 14)))
+    rock = outlined([ellipse(560, 870, 90, 40, "#9FA8DA")], width=5) + plain(ellipse(580, 880, 60, 22, shade("#9FA8DA", -0.14)))
+    return bands + rays + sand + rock + weed + coral + shells + bubbles
+
+
+def star_picture():
+    return outlined([path(star_points(50, 54, 46, 20), GOLD)], width=4) + plain(path("M50 54L96 44L68 72Z", shade(GOLD, -0.14)),
+                                                                                circle(38, 40, 6, WHITE))
+
+
+SCREEN4 = [("laces", lace, "GirlTailorLace"), ("button", buttons_column, "GirlTailorButtons"), ("bear", bear, "GirlTailorBear")]
+SCREEN5 = [("dress", mermaid_dress, "GirlTailorMermaidDress"), ("crown", crown_of, "GirlTailorCrown"),
+           ("neckless", necklace, "GirlTailorNecklace"), ("earRing", earrings, "GirlTailorEarrings"),
+           ("stick", wand, "GirlTailorWand"), ("braclet", bracelet, "GirlTailorBracelet")]
+ITEM_SIZES = {}   # picture name -> shown size in world units
+
+
+# What a list shows of an item too long or too spread to read in its cell:
+# a piece of the lace, one of the earrings.
+ICONS_OF = {"GirlTailorLace": lambda k: lace(k, w=130), "GirlTailorEarrings": lambda k: earrings(k, single=True)}
+
+
+def write_dress_up():
+    for _, draw_item, stem in SCREEN4 + SCREEN5:
+        for k in range(ITEMS):
+            w, h, body = draw_item(k)
+            shown_write(f"{stem}{k}", w, h, body)
+            ITEM_SIZES[f"{stem}{k}"] = (w / 100, h / 100)
+            if stem in ICONS_OF:
+                iw, ih, icon = ICONS_OF[stem](k)
+                shown_write(f"{stem}Icon{k}", iw, ih, icon)
+                ITEM_SIZES[f"{stem}Icon{k}"] = (iw / 100, ih / 100)
+    w, h, body = previous_top()
+    shown_write("GirlTailorMermaidTop", w, h, body)
+    w, h, body = wing()
+    shown_write("GirlTailorWing", w, h, body)
+    w, h, body = mannequin()
+    write("GirlTailorMannequin", w, h, body)
+    write("GirlTailorShop", 1800, 1000, shop_room(), size=(18, 10))
+    write("GirlTailorSea", 1800, 1000, sea_room(), size=(18, 10))
+    write("GirlTailorStar", 100, 100, star_picture(), size=(1, 1))
+    write("GirlTailorItemList", LIST_W, LIST_H, outlined([rect(6, 6, LIST_W - 12, LIST_H - 12, 36, "#FFF4E0")], width=5)
+          + plain(rect(6, LIST_H - 70, LIST_W - 12, 64, 32, shade("#FFF4E0", -0.08))))
+    # A category button: item 0 of its list on a cream disc.
+    for _, draw_item, stem in SCREEN4 + SCREEN5:
+        w, h, body = ICONS_OF[stem](0) if stem in ICONS_OF else draw_item(0)
+        s = min(70 / w, 70 / h)
+        disc = outlined([circle(50, 50, 44, "#FFF4E0")]) + plain(path(crescent(50, 50, 44, 44, 160, 20, 78), shade("#FFF4E0", -0.1)))
+        icon = f'<g transform="translate({50 - w * s / 2:.2f} {50 - h * s / 2:.2f}) scale({s:.4f})">{body}</g>'
+        write(f"{stem}Category", 100, 100, disc + icon, size=(1, 1))
+
+
+def fit(name, box):
+    w, h = ITEM_SIZES[name]
+    s = min(box / w, box / h)
+    return [round(w * s, 1), round(h * s, 1)]
+
+
+def item_list(lid, stem):
+    """A list of ITEMS items, each named by its index, carried by the proxy."""
+    cells, top = [], LIST_H / 2 - 30 - CELL / 2
+    icon = f"{stem}Icon" if stem in ICONS_OF else stem
+    for k in range(ITEMS):
+        y = top - k * (CELL + 16)
+        cells.append(obj(f"Cell{k}", at=(0, y), parts=[{"kind": "UiPicture", "picture": "GirlTailorCell", "size": [CELL, CELL],
+                                                          "pointerTarget": False}]))
+        cells.append(obj(str(k), tag="Finish", at=(0, y), parts=[
+            {"kind": "UiPicture", "picture": f"{icon}{k}", "size": fit(f"{icon}{k}", 110), "pointerTarget": False},
+            {"kind": "HitBox", "size": [CELL, CELL]}], scripts=[{"kind": "Drag2N", "dragged": "@proxy"}]))
+    return obj(f"{stem}List", id=lid, at=(LISTS_OUT[0] * 100, LISTS_OUT[1] * 100), parts=[
+        {"kind": "UiScrollView", "size": [LIST_W, LIST_H], "scrollHorizontal": False, "content": f"@{lid}Items",
+         "contentSize": [LIST_W, LIST_H]}], children=[
+        obj("Board", parts=[{"kind": "UiPicture", "picture": "GirlTailorItemList", "size": [LIST_W, LIST_H], "pointerTarget": False}]),
+        obj("Items", id=f"{lid}Items", children=cells)])
+
+
+SCROLLERS = {"dress": "dressUPSCroller", "crown": "crownScroller", "neckless": "neckleessScroller",
+             "earRing": "EarRingScroller", "braclet": "bracletScroller", "stick": "StickScroller",
+             "laces": "lacesScroller", "button": "buttonScroller", "bear": "bearScroller"}
+SPRITES = {"laces": "lacesSprite", "button": "buttonSprite", "bear": "bearSprite", "dress": "dressSprite",
+           "crown": "crownSprite", "neckless": "neklasSprite", "earRing": "earRingSprite", "stick": "stickSprite",
+           "braclet": "bracletSprite"}
+
+
+def category_grid(gid, entries, handler, columns):
+    buttons = []
+    rows = (len(entries) + columns - 1) // columns
+    for i, (_, _, stem) in enumerate(entries):
+        col, row = i % columns, i // columns
+        x = (col - (columns - 1) / 2) * 135
+        y = ((rows - 1) / 2 - row) * 150
+        buttons.append(obj(str(i), at=(x, y), parts=[
+            {"kind": "UiPicture", "picture": f"{stem}Category", "size": [120, 120]},
+            {"kind": "UiButton", "onClick": [call("@manager", "level4", handler)]}]))
+    return obj(gid, id=gid, at=(BTN_GRID_OUT[0] * 100, BTN_GRID_OUT[1] * 100), children=buttons)
+
+
+# Screen 4's spots on the mannequin, mannequin-relative (the dress's middle at
+# its origin): where each item is worn, its drop spot's size.
+MANNEQUIN_SPOTS = {"laces": ((0.0, -2.18), (4.6, 1.0), "lacescollider"),
+                   "button": ((0.0, 1.12), (1.2, 1.7), "buttoncollider"),
+                   "bear": ((1.05, -1.05), (1.5, 1.5), "bearcollider")}
+# Screen 5's, in kit-rig units of the mermaid's figure.
+MERMAID_SPOTS = {"dress": (DRESS_AT, (1.1, 1.5), "dressCollider"),
+                 "crown": (CROWN_AT, (1.1, 0.75), "crownCollider"),
+                 "neckless": (NECK_AT, (0.8, 0.55), "necklessCollider"),
+                 "earRing": (EAR_AT, (1.5, 0.6), "earRingCollider"),
+                 "stick": (WAND_AT, (0.7, 1.0), "stickCollider"),
+                 "braclet": ((0.0, WRIST_Y), (1.6, 0.55), "bracletCollider")}
+
+
+def dress_up_world():
+    """The world side of both screens: the boutique with its mannequin, the sea, the mermaid and the proxy."""
+    sizes = {stem: ITEM_SIZES[f"{stem}0"] for _, _, stem in SCREEN4}
+    worn = []
+    colliders = []
+    for key, _, stem in SCREEN4:
+        (x, y), (bw, bh), name = MANNEQUIN_SPOTS[key]
+        MANAGER[key] = f"@{key}Worn"
+        MANAGER[SPRITES[key]] = [f"{stem}{k}" for k in range(ITEMS)]
+        worn.append(obj(f"Worn{stem[len('GirlTailor'):]}", id=f"{key}Worn", at=(x, y), parts=[
+            {"kind": "UiPicture", "enabled": False, "picture": f"{stem}0", "size": [round(v, 3) for v in sizes[stem]],
+             "pointerTarget": False}]))
+        colliders.append(obj(name, id=name, at=(x, y), parts=[hitbox(bw, bh, enabled=False)]))
+    MANAGER["dummyCollider"] = ["@" + MANNEQUIN_SPOTS[key][2] for key, _, _ in SCREEN4]
+    MANAGER.update({"dummyDress": "@mannequin", "bg2": "@bg2", "bg3": "@bg3", "mermaid": "@mermaid"})
+    shop = obj("ShopRoom", id="bg2", shown=False, parts=[picture("GirlTailorShop", -20)], children=[
+        obj("Mannequin", id="mannequin", at=MANNEQUIN_AT, children=[
+            obj("Form", at=(0, -1.15), parts=[picture("GirlTailorMannequin", 0)]),
+            obj("Dress", parts=[picture("GirlTailorDress", 1)])] + worn + colliders)])
+    sea = obj("SeaRoom", id="bg3", shown=False, parts=[picture("GirlTailorSea", -20)])
+
+    for key, _, stem in SCREEN5:
+        MANAGER[SPRITES[key]] = [f"{stem}{k}" for k in range(ITEMS)]
+    MANAGER["bracletExtrSprite"] = [f"GirlTailorBracelet{k}" for k in range(ITEMS)]
+    MANAGER["mermaidCollider"] = ["@" + MERMAID_SPOTS[key][2] for key, _, _ in SCREEN5]
+    MANAGER.update({"decdress": "@newDress", "priviousdress": "@oldDress", "crown": "@crownWorn", "nakles": "@necklaceWorn",
+                    "earRing": "@earRingWorn", "stick": "@wandWorn", "braclet": "@braceletWorn",
+                    "bracletExtra": "@braceletExtra", "leftWing": "@leftWing", "rightWing": "@rightWing"})
+    hidden = {"kind": "PictureView", "visible": False}
+    figure = [
+        obj("LeftWing", id="leftWing", at=(-1.3, -0.2), parts=[picture("GirlTailorWing", 2)]),
+        obj("RightWing", id="rightWing", at=(1.3, -0.2), parts=[picture("GirlTailorWing", 2, mirrorX=True)]),
+        obj("Hair", at=(0, 1.55), parts=[picture(f"GirlHair{GIRL}", 1)]),
+        obj("Body", at=(0, -1.1), parts=[picture(f"GirlTail{GIRL}", 4)]),
+        obj("Face", at=(0, 1.35), parts=[picture(f"GirlFace{GIRL}", 5)]),
+        obj("OldDress", id="oldDress", at=((PREVIOUS_BOX[0] + PREVIOUS_BOX[2]) / 2, (PREVIOUS_BOX[1] + PREVIOUS_BOX[3]) / 2),
+            parts=[picture("GirlTailorMermaidTop", 6)]),
+        obj("NewDress", id="newDress", at=((DRESS_BOX_RIG[0] + DRESS_BOX_RIG[2]) / 2, (DRESS_BOX_RIG[1] + DRESS_BOX_RIG[3]) / 2),
+            parts=[dict(hidden, picture="GirlTailorMermaidDress0", drawOrder=10)]),
+        obj("Necklace", id="necklaceWorn", at=((NECK_BOX[0] + NECK_BOX[2]) / 2, (NECK_BOX[1] + NECK_BOX[3]) / 2),
+            parts=[dict(hidden, picture="GirlTailorNecklace0", drawOrder=12)]),
+        obj("Crown", id="crownWorn", at=((CROWN_BOX[0] + CROWN_BOX[2]) / 2, (CROWN_BOX[1] + CROWN_BOX[3]) / 2 + CROWN_RISE),
+            parts=[dict(hidden, picture="GirlTailorCrown0", drawOrder=12)]),
+        obj("Earrings", id="earRingWorn", at=((EAR_BOX[0] + EAR_BOX[2]) / 2, (EAR_BOX[1] + EAR_BOX[3]) / 2),
+            parts=[dict(hidden, picture="GirlTailorEarrings0", drawOrder=12)]),
+        obj("Bracelet", id="braceletWorn", at=(-0.56, WRIST_Y), parts=[dict(hidden, picture="GirlTailorBracelet0", drawOrder=12)]),
+        obj("BraceletExtra", id="braceletExtra", at=(0.56, WRIST_Y),
+            parts=[dict(hidden, picture="GirlTailorBracelet0", drawOrder=12)]),
+        obj("Wand", id="wandWorn", at=((WAND_BOX[0] + WAND_BOX[2]) / 2, (WAND_BOX[1] + WAND_BOX[3]) / 2),
+            parts=[dict(hidden, picture="GirlTailorWand0", drawOrder=13)]),
+    ]
+    for key, _, _ in SCREEN5:
+        (x, y), (bw, bh), name = MERMAID_SPOTS[key]
+        figure.append(obj(name, id=name, at=(x, y), parts=[hitbox(bw, bh, enabled=False)]))
+    mermaid = obj("Mermaid", id="mermaid", at=MERMAID_OUT, scale=[MERMAID_REST, MERMAID_REST, 1], children=[
+        obj("Figure", at=(0, FIGURE_LIFT * FIGURE_SCALE), scale=[FIGURE_SCALE, FIGURE_SCALE, 1], children=figure)])
+    # The proxy carries the chosen item's picture; its own `dragged` is itself,
+    # so its picture goes when the item lands.
+    proxy = obj("DragProxy", id="proxy", tag="dummy", scale=[CARRY, CARRY, 1], parts=[
+        {"kind": "PictureView", "visible": False, "picture": "GirlTailorCrown0", "drawOrder": 60},
+        hitbox(0.45, 0.45, enabled=False)], scripts=[{"kind": "Drag2N", "dragged": "@proxy"}])
+    return shop, sea, mermaid, proxy
+
+
+def dress_up_canvas():
+    """The UI side: both category grids and their lists, the done and level buttons, the music button,
+    the hint of "startlvl" and the level-up panel."""
+    MANAGER.update({"screen4BtnGrid": "@screen4Grid", "mermaidGridbtn": "@screen5Grid", "gridPos": "@gridPos",
+                    "doneBtn": "@doneBtn", "lvlBtn": "@lvlBtn", "levelUp": "@levelUp", "canvas": "@canvas",
+                    "SoundOn": "IconMusicOn", "SoundOff": "IconMusicOff", "isSound": False,
+                    "comeSound": "@comeSound", "decApplySound": "@decApplySound", "congratzSound": "@congratzSound"})
+    lists4 = [item_list(f"{key}List", stem) for key, _, stem in SCREEN4]
+    lists5 = [item_list(f"{key}List", stem) for key, _, stem in SCREEN5]
+    MANAGER["screen4ItemGrid"] = [f"@{key}List" for key, _, _ in SCREEN4]
+    MANAGER["decGrid"] = [f"@{key}List" for key, _, _ in SCREEN5]
+    for key, _, _ in SCREEN4 + SCREEN5:
+        MANAGER[SCROLLERS[key]] = f"@{key}List"
+    pulse = {"kind": "ScaleHelper2", "enabled": False, "FinalScale": [1.12, 1.12, 1], "loopType": 2, "time": 0.45}
+    return [
+        category_grid("screen4Grid", SCREEN4, "screen4ItemIn", 1),
+        category_grid("screen5Grid", SCREEN5, "GridItemIn", 2),
+        *lists4, *lists5,
+        obj("DoneButton", id="doneBtn", shown=False, at=(450, -330), parts=[
+            {"kind": "UiPicture", "picture": "IconNext", "size": [140, 140]},
+            {"kind": "UiButton", "onClick": [call("@manager", "level4", "doneBtnClick")]}], scripts=[pulse]),
+        obj("LevelButton", id="lvlBtn", shown=False, at=(450, -330), parts=[
+            {"kind": "UiPicture", "picture": "IconNext", "size": [140, 140]},
+            {"kind": "UiButton", "onClick": [call("@manager", "level4", "lvlBtnClick")]}], scripts=[dict(pulse)]),
+        obj("MusicButton", at=(-820, 370), parts=[
+            {"kind": "UiPicture", "picture": "IconMusicOn", "size": [100, 100]},
+            {"kind": "UiButton", "onClick": [call("@manager", "level4", "SoundSwitch")]}]),
+        # "startlvl" points at the mermaid's first category button for a moment.
+        obj("StartHint", shown=False, parts=[{"kind": "UiPicture", "picture": "GirlTailorHand", "size": [90, 110],
+                                               "pointerTarget": False}]),
+        obj("LevelUp", id="levelUp", shown=False, children=[
+            obj("Shade", parts=[{"kind": "UiPicture", "picture": "GirlTailorFlash", "size": [1800, 1000],
+                                 "colour": "#4B355044"}]),
+            # Beside the dressed mermaid.
+            obj("Panel", at=(LEVEL_UP_AT[0] * 100, LEVEL_UP_AT[1] * 100), children=[
+            obj("Board", parts=[{"kind": "UiPicture", "picture": "KitPanel", "size": [620, 440]}]),
+            obj("Crown", at=(0, 190), parts=[{"kind": "UiPicture", "picture": "KitCrown", "size": [200, 140], "pointerTarget": False}]),
+            obj("Star", at=(-170, 40), rot=12, parts=[{"kind": "UiPicture", "picture": "GirlTailorStar", "size": [120, 120],
+                                                        "pointerTarget": False}]),
+            obj("Star", at=(0, 60), parts=[{"kind": "UiPicture", "picture": "GirlTailorStar", "size": [150, 150], "pointerTarget": False}]),
+            obj("Star", at=(170, 40), rot=-12, parts=[{"kind": "UiPicture", "picture": "GirlTailorStar", "size": [120, 120],
+                                                        "pointerTarget": False}]),
+            obj("RetryButton", at=(-120, -120), parts=[
+                {"kind": "UiPicture", "picture": "IconRetry", "size": [140, 140]},
+                {"kind": "UiButton", "onClick": [call("@manager", "level4", "retry")]}]),
+            obj("HomeButton", at=(120, -120), parts=[
+                {"kind": "UiPicture", "picture": "IconHome", "size": [140, 140]},
+                {"kind": "UiButton", "onClick": [call("@manager", "level4", "mainPage")]}])])]),
+    ]
+
+
+def dress_up_sounds():
+    return [obj("Come", id="comeSound", parts=[sound("Swish")]),
+            obj("Apply", id="decApplySound", parts=[sound("Sparkle")]),
+            obj("Congratz", id="congratzSound", parts=[sound("Applause")])]
+
+
+def dress_up_clips():
+    first = (3.85 - 0.675, 0.4 + 1.5)   # screen 5's first category button, world
+    hint_at = [round((first[0] + 0.45) * 100, 1), round((first[1] - 0.5) * 100, 1), 0]
+    hint_up = [hint_at[0] + 20, hint_at[1] + 20, 0]
+    return {
+        # The decoration panel slides down and away when the child goes on.
+        "GirlTailorDecoAway": {"duration": 0.6, "keys": [
+            {"time": 0.0, "path": "DecoSkipButton", "shown": False},
+            {"time": 0.0, "path": "CaptureButton", "shown": False},
+            {"time": 0.0, "position": [0, 0, 0]}, {"time": 0.6, "position": [0, -1200, 0]}]},
+        "startlvl": {"duration": 2.6, "keys": [
+            {"time": 0.0, "path": "StartHint", "shown": False},
+            {"time": 0.5, "path": "StartHint", "shown": True},
+            {"time": 0.5, "path": "StartHint", "position": hint_up},
+            {"time": 0.9, "path": "StartHint", "position": hint_at},
+            {"time": 1.3, "path": "StartHint", "position": hint_up},
+            {"time": 1.7, "path": "StartHint", "position": hint_at},
+            {"time": 2.1, "path": "StartHint", "position": hint_up},
+            {"time": 2.6, "path": "StartHint", "shown": False}]},
+    }
 
 
 # ---- writing ------------------------------------------------------------------------
@@ -997,6 +1629,7 @@ def write_catalogs():
     clips = dict(hand_clips())
     clips.update(tool_clips())
     clips.update(sewing_clips())
+    clips.update(dress_up_clips())
     MEDIA_CATALOG.write_text(
         "{\n  // The tailoring level's effects and clips, written by data/gen/girl_tailoring.py;\n"
         "  // its pictures are in girl_tailoring_art.json, its sounds in sounds.json.\n"
@@ -1011,6 +1644,7 @@ def main():
     write_tools()
     write_sewing()
     write_decorations()
+    write_dress_up()
     write_scene()
     write_catalogs()
 

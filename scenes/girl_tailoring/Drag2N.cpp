@@ -53,7 +53,16 @@ bool matches(Drag2N::By by, const char* key, const SceneObject& o) {
 }  // namespace
 
 // Every row is tested, in this order.
-const std::array<Drag2N::OverlapRow, 1> Drag2N::kOverlapBegin{{
+const std::array<Drag2N::OverlapRow, 10> Drag2N::kOverlapBegin{{
+    {By::tag, kProxyTag, "dressCollider", true, &level4::changeDress},
+    {By::tag, kProxyTag, "crownCollider", true, &level4::changeCrown},
+    {By::tag, kProxyTag, "necklessCollider", true, &level4::changeNeckless},
+    {By::tag, kProxyTag, "earRingCollider", true, &level4::changeEarRings},
+    {By::tag, kProxyTag, "stickCollider", true, &level4::changeStick},
+    {By::tag, kProxyTag, "bracletCollider", true, &level4::changebraclet},
+    {By::tag, kProxyTag, "lacescollider", true, &level4::changelaces},
+    {By::tag, kProxyTag, "buttoncollider", true, &level4::changebutton},
+    {By::tag, kProxyTag, "bearcollider", true, &level4::changebear},
     {By::name, "thread", "Machine", false, &level4::threadwork},
 }};
 

@@ -45,7 +45,7 @@ public:
         bool landsItem;
         void (level4::*handler)();
     };
-    static const std::array<OverlapRow, 1> kOverlapBegin;
+    static const std::array<OverlapRow, 10> kOverlapBegin;
 
 private:
     static void lockLists(level4& m, bool locked);

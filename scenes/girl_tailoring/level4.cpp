@@ -130,13 +130,32 @@ void level4::describe(ClassBuilder<level4>& c) {
     addSequence(c, "chowkGridCome", &level4::chowkGridCome);
     addSequence(c, "scissorBlink", &level4::scissorBlink);
     addSequence(c, "sewMachineCome", &level4::sewMachineCome);
+    addSequence(c, "Screen4Come", &level4::Screen4Come);
+    addSequence(c, "screen5Come", &level4::screen5Come);
     c.method("showerCome", &level4::showerCome)
         .method("ironCome", &level4::ironCome)
         .method("threadwork", &level4::threadwork)
         .method("machineOn", &level4::machineOn)
         .method("machineOFf", &level4::machineOFf)
         .method("stichingDone", &level4::stichingDone)
-        .method("loadLevel2C", &level4::loadLevel2C);
+        .method("loadLevel2C", &level4::loadLevel2C)
+        .method("screen4ItemIn", &level4::screen4ItemIn)
+        .method("GridItemIn", &level4::GridItemIn)
+        .method("changelaces", &level4::changelaces)
+        .method("changebutton", &level4::changebutton)
+        .method("changebear", &level4::changebear)
+        .method("changeDress", &level4::changeDress)
+        .method("changeCrown", &level4::changeCrown)
+        .method("changeNeckless", &level4::changeNeckless)
+        .method("changeEarRings", &level4::changeEarRings)
+        .method("changeStick", &level4::changeStick)
+        .method("changebraclet", &level4::changebraclet)
+        .method("doneBtnClick", &level4::doneBtnClick)
+        .method("lvlBtnClick", &level4::lvlBtnClick)
+        .method("levelUpCall", &level4::levelUpCall)
+        .method("retry", &level4::retry)
+        .method("mainPage", &level4::mainPage)
+        .method("SoundSwitch", &level4::SoundSwitch);
 }
 CAREDAY_REGISTER(level4);
 

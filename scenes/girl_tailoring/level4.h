@@ -190,8 +190,40 @@ public:
     // Bound to the skip button: the cutting ends at once and the sewing starts.
     void loadLevel2C();
 
+    // The dress-up screens, started from the scene data once the decoration
+    // panel is done: screen 4 dresses the mannequin, screen 5 the mermaid.
+    Sequence Screen4Come();
+    Sequence screen5Come();
+    // Bound to the category buttons of screen 4 and of screen 5.
+    void screen4ItemIn();
+    void GridItemIn();
+    // Called by the proxy's drag when it lands on the armed spot.
+    void changelaces();
+    void changebutton();
+    void changebear();
+    void changeDress();
+    void changeCrown();
+    void changeNeckless();
+    void changeEarRings();
+    void changeStick();
+    void changebraclet();
+    // Bound to the done button, the level button, the level-up panel's two
+    // buttons and the music button.
+    void doneBtnClick();
+    void lvlBtnClick();
+    void levelUpCall();
+    void retry();
+    void mainPage();
+    void SoundSwitch();
+
     // The eight segment parents, segment 1 first.
     std::vector<Ref<SceneObject>> segmentParents() const;
+
+    // One category's applied item: the object that wears it and its pictures.
+    struct ItemTarget {
+        Ref<SceneObject> level4::*target;
+        std::vector<Picture> level4::*pictures;
+    };
 
 private:
     // Writes the picture's tint again with a new alpha, through cl.
@@ -203,6 +235,15 @@ private:
     void flyAway(const Ref<SceneObject>& piece);
     // What ends the cutting, after its eighth segment.
     void finishCutting();
+    // A category's list comes to gridPos, the others go back, and only its drop spot is armed.
+    void bringCategory(const std::vector<Ref<SceneObject>>& lists, const std::vector<Ref<SceneObject>>& spots,
+                       bool logSpot);
+    // Puts entry `current` of the item's pictures on its target and shows it
+    // (screen 5 by its picture view, screen 4 by its UI picture), and brings
+    // the burst there.
+    void wearItem(const ItemTarget& item, bool uiPicture);
+    void applied();  // the burst and the two sounds of an applied item
+    void sendListsBack(const std::vector<Ref<SceneObject>>& lists);
 };
 
 }  // namespace careday

@@ -1,17 +1,20 @@
 #pragma once
 // What the tailoring level's tests share: the scene opened from its file, and
 // the child's moves: a hand tool pressed where it rests, carried onto the
-// cloth and held there until its step ends, and the chalk or the scissors
-// drawn along the pieces of one segment of the dress line.
+// cloth and held there until its step ends, the chalk or the scissors drawn
+// along the pieces of one segment of the dress line, and a dress-up item
+// carried from its list onto its spot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidget.h"
 #include "scenes/girl_tailoring/Drag2N.h"
 #include "scenes/girl_tailoring/deco.h"
@@ -161,5 +164,69 @@ inline int playsOf(TestWorld& w, const std::string& object) {
 }
 
 inline bool noFault(TestWorld& w) { return !w.log().containsPart("ScriptFault"); }
+
+// ---- the dress-up screens ----------------------------------------------------------------
+
+// After the decoration panel's next button: screen 4's buttons are in 1 + 1 + 0.5 s later.
+inline constexpr double kScreen4In = 2.6;
+// After the done button: the mermaid is in 0.7 + 2 s later.
+inline constexpr double kScreen5In = 2.8;
+// A list takes 0.5 s to come in.
+inline constexpr double kListIn = 0.6;
+
+// From the stitching's end, a decoration on, then on to screen 4.
+inline void onToTheMannequin(TestWorld& w, PointerDriver& pointer) {
+    tapWidget(pointer, panel().skipButton);
+    w.seconds(kScreen4In);
+}
+
+inline Ref<SceneObject> categoryOf(const Ref<SceneObject>& grid, int c) { return grid->findChild(std::to_string(c)); }
+
+inline void chooseCategory(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& grid, int c) {
+    tapWidget(pointer, categoryOf(grid, c));
+    w.seconds(kListIn);
+}
+
+// Item k of a list, inside its scroll view.
+inline Ref<SceneObject> itemOf(const Ref<SceneObject>& list, int k) {
+    return list->find<UiScrollView>()->content->findChild(std::to_string(k));
+}
+
+// World places reached through the canvas's scale differ in the last bits.
+inline bool samePlace(const Vec3& a, const Vec3& b) {
+    constexpr float kClose = 1e-4f;
+    return std::abs(a.x - b.x) < kClose && std::abs(a.y - b.y) < kClose && std::abs(a.z - b.z) < kClose;
+}
+
+inline Vec2 middleOf(const Ref<SceneObject>& spot) { return Vec2(spot->find<HitBox>()->worldBounds().centre()); }
+
+// The item pressed in its list, carried onto the spot and let go there.
+inline void carry(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& item, Vec2 to) {
+    const Vec2 from = at(item);
+    pointer.press(from);
+    pointer.dragAlong({0.5f * (from + to), to}, 3);
+    pointer.hold(kTouchFrames);
+    pointer.release();
+    w.step(2, kFrame);
+}
+inline void carry(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& item, const Ref<SceneObject>& spot) {
+    carry(w, pointer, item, middleOf(spot));
+}
+
+// Category c chosen and its item k put on.
+inline void dressUp(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>& grid,
+                    const std::vector<Ref<SceneObject>>& lists, const std::vector<Ref<SceneObject>>& spots, int c, int k) {
+    chooseCategory(w, pointer, grid, c);
+    const std::size_t i = static_cast<std::size_t>(c);
+    carry(w, pointer, itemOf(lists.at(i), k), spots.at(i));
+}
+
+// Screen 4 dressed up to the bear, then the done button: on to screen 5.
+inline void dressTheMannequin(TestWorld& w, PointerDriver& pointer) {
+    level4& m = tailoring();
+    for (int c = 0; c < 3; ++c) dressUp(w, pointer, m.screen4BtnGrid, m.screen4ItemGrid, m.dummyCollider, c, c);
+    tapWidget(pointer, m.doneBtn);
+    w.seconds(kScreen5In);
+}
 
 }  // namespace careday::test

@@ -1,10 +1,12 @@
 // From the game's first scene through the girl menus and the level board into
-// the tailoring level, played the way a child plays it.
+// the tailoring level, played the way a child plays it, up to its level-up panel.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "tests/scenes/girl_tailoring/TailoringPlay.h"
 #include "tests/scenes/pony_salon/SalonPlay.h"
@@ -95,6 +97,65 @@ TEST(TailoringWalkthroughTest, FromTheFirstSceneTheDressIsSewnDecoratedAndTheSpa
     rubOver(w, pointer, spa.ShampoTool, spa.ShamoDropParent);
     EXPECT_TRUE(spa.SpongeTool->find<HitBox>()->enabled());
     EXPECT_EQ(w.sceneName(), "Level2C");
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// The mermaid dressed: one item of every category, the earrings last, then the level button.
+void dressTheMermaid(TestWorld& w, PointerDriver& pointer) {
+    level4& m = tailoring();
+    for (int c : {0, 1, 2, 4, 5, 3}) dressUp(w, pointer, m.mermaidGridbtn, m.decGrid, m.mermaidCollider, c, c % 4);
+    tapWidget(pointer, m.lvlBtn);
+    w.seconds(0.6);
+}
+
+// The whole level once more, from the first step to the level-up panel:
+// the sewing, one decoration, the mannequin and the mermaid.
+void playToTheLevelUp(TestWorld& w, PointerDriver& pointer, bool skipTheCut) {
+    level4& m = tailoring();
+    ASSERT_TRUE(armed(m.shower));
+    washAndIron(w, pointer);
+    if (skipTheCut) {
+        tapWidget(pointer, m.sceen2Grid->findChild("SkipButton"));
+    } else {
+        chalkAll(w, pointer);
+        cutAll(w, pointer);
+    }
+    w.seconds(kThreadIn);
+    threadAndSew(w, pointer);
+    deco& d = panel();
+    tapWidget(pointer, d.ButtonGrid->findChild("Categories")->childAt(2));
+    w.seconds(0.6);
+    tapWidget(pointer, d.decogrids.at(2)->findChild("Items")->childAt(3));
+    onToTheMannequin(w, pointer);
+    dressTheMannequin(w, pointer);
+    ASSERT_TRUE(m.bg3->shownSelf());
+    dressTheMermaid(w, pointer);
+    ASSERT_TRUE(m.levelUp->shownSelf());
+}
+
+// On from the sewing: the mannequin and the mermaid dressed up, the level-up
+// panel's retry plays the level again, and its home button goes to the girls' home.
+TEST(TailoringWalkthroughTest, FromTheFirstSceneToTheLevelUpPanelThenRetryAndTheHomePage) {
+    TestWorld w;
+    PointerDriver pointer(w, kFrame);
+    enterFromTheFirstScene(w, pointer);
+    ASSERT_FALSE(HasFatalFailure());
+    playToTheLevelUp(w, pointer, false);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(tailoring().crown->find<PictureView>()->visible());
+    EXPECT_TRUE(tailoring().bear->find<UiPicture>()->enabled());
+    EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
+
+    tapWidget(pointer, tailoring().levelUp->findChild("Panel")->findChild("RetryButton"));
+    ASSERT_TRUE(reaches(w, "level4"));
+    w.seconds(0.2);
+    EXPECT_FALSE(tailoring().levelUp->shownSelf());
+    EXPECT_FALSE(tailoring().crown->find<PictureView>()->visible());
+    playToTheLevelUp(w, pointer, true);
+    ASSERT_FALSE(HasFatalFailure());
+
+    tapWidget(pointer, tailoring().levelUp->findChild("Panel")->findChild("HomeButton"));
+    ASSERT_TRUE(reaches(w, "MainPage"));
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 
