@@ -12,7 +12,6 @@ import json
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "scenes" / "playground" / "PlayGround.json"
-FULL = False  # the later activities' buttons are bound once their handlers exist
 
 def o(name, **kw):
     d = {"name": name}
@@ -39,8 +38,8 @@ def fx(effect, **kw):
 CLICK = call("@buttonSound", "SoundSource", "play")
 def pm(method, arg=None): return call("@manager", "PlayManager", method, arg)
 def bound(method):
-    """A button of a later activity stays unbound until its handlers exist."""
-    return [pm(method), CLICK] if FULL else []
+    """A button bound to the manager, with the button's click."""
+    return [pm(method), CLICK]
 
 def tile(name, at, icon_children, calls, tid=None, picture="PlayTile", shown=None):
     """A button: its picture, its bound calls and any icon pictures on it."""
@@ -136,7 +135,7 @@ objects.append(plant)
 piano_keys = []
 for i in range(10):
     piano_keys.append(o(str(i), position=[round(-2.61 + 0.58 * i, 2), 0.0],
-                        parts=[uip("PlayPianoKeyGlow", colour="#FFFFFF00"), btn(*bound("PlayPiano"))]))
+                        parts=[uip("PlayPianoKeyGlow", colour="#FFFFFF00"), btn(pm("PlayPiano"))]))
 piano_children = [o("Body", parts=[pv("PlayPiano", 4)]),
                   o("PianoKeys", id="pianoKeys", position=[0, 0.15], children=piano_keys),
                   o("Notes", id="pianoNotesObject", position=[0, 1.8], parts=[fx("PlayPianoNotes")]),

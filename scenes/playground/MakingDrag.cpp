@@ -6,6 +6,7 @@
 #include "platform/media/MotionMachine.h"
 #include "platform/media/PictureView.h"
 #include "platform/services/MathUtil.h"
+#include "platform/tween/Tweener.h"
 #include "scenes/playground/PlayManager.h"
 #include "shell/DragMotion.h"
 #include "shell/MoveHelperGen.h"
@@ -25,6 +26,10 @@ constexpr const char* kWaterCatle = "WaterCatle";
 // Keeps animating while dragged.
 constexpr const char* kHandGrander = "HandGrander";
 const Vec3 kSlot{0.0f, 0.0f, 0.0f};
+constexpr const char* kPlayer = "Player";
+constexpr const char* kPlant = "Plant";
+constexpr const char* kMudCollider = "MudCollider";
+constexpr const char* kDigger = "Digger";
 
 // Without a bank, or without the slot, the drag goes on silently.
 void playIfPresent(Ref<SoundSource> SoundsManagerr::*slot) {
@@ -48,7 +53,7 @@ PlayManager& manager() { return PlayManager::instance.get(); }
 }  // namespace
 
 // Independent rows, tested in this order on every press.
-const std::array<MakingDrag::PressRow, 5> MakingDrag::kPressRows{{
+const std::array<MakingDrag::PressRow, 6> MakingDrag::kPressRows{{
     {"Spoon",
      [](MakingDrag& item) {
          SceneObject& self = item.object();
@@ -59,6 +64,16 @@ const std::array<MakingDrag::PressRow, 5> MakingDrag::kPressRows{{
     {"mudBucket", [](MakingDrag&) { manager().TryAgainText->setShown(false); }},
     {"Ball", [](MakingDrag&) { manager().TapOnBall(); }},
     {"Frisbee", [](MakingDrag&) { manager().TapOnBall2(); }},
+    // The plant set-up's reset unlocks the list again at once.
+    {kWaterCatle,
+     [](MakingDrag&) {
+         PlayManager& play = manager();
+         play.Plant->parent()->setShown(true);
+         play.tapText->setShown(false);
+         play.TryAgainText->setShown(false);
+         play.sb->scrollVertical = false;
+         play.ClearForPlant();
+     }},
     {kHeartKiss,
      [](MakingDrag&) {
          PlayManager& play = manager();
@@ -70,7 +85,7 @@ const std::array<MakingDrag::PressRow, 5> MakingDrag::kPressRows{{
 }};
 
 // Independent rows, tested in this order on every overlap that begins.
-const std::array<MakingDrag::OverlapRow, 1> MakingDrag::kOverlapBegin{{
+const std::array<MakingDrag::OverlapRow, 6> MakingDrag::kOverlapBegin{{
     // The freeze: home at once, deaf to the pointer until the release.
     {nullptr, By::name, kBlackStrip,
      [](MakingDrag& item, Ref<SceneObject>) {
@@ -79,6 +94,22 @@ const std::array<MakingDrag::OverlapRow, 1> MakingDrag::kOverlapBegin{{
          item.object().setPosition(item.startPos);
          item.done2 = true;
      }},
+    {kHeartKiss, By::tag, kPlayer, [](MakingDrag&, Ref<SceneObject> other) { manager().ApplyHeart(other); }},
+    {kWaterCatle, By::name, kPlant, [](MakingDrag&, Ref<SceneObject>) { manager().PlantTouch(); }},
+    {"mudBucket", By::name, kMudCollider, [](MakingDrag&, Ref<SceneObject>) { manager().MudLayerTouch(); }},
+    {"waterBucket", By::name, kMudCollider, [](MakingDrag&, Ref<SceneObject>) { manager().waterLayerTouch(); }},
+    {kDigger, By::name, kMudCollider, [](MakingDrag&, Ref<SceneObject>) { manager().DiggerCollider(); }},
+}};
+
+// Every physics step of an overlap.
+const std::array<MakingDrag::OverlapRow, 2> MakingDrag::kOverlapStay{{
+    {kDigger, By::name, kMudCollider, [](MakingDrag&, Ref<SceneObject>) { manager().DiggerCollider(); }},
+    {"Tool", By::name, kMudCollider, [](MakingDrag&, Ref<SceneObject>) { manager().ShowHouse(); }},
+}};
+
+// The digger lifted off the mud: the mud stops shaking.
+const std::array<MakingDrag::OverlapRow, 1> MakingDrag::kOverlapEnd{{
+    {kDigger, By::name, kMudCollider, [](MakingDrag&, Ref<SceneObject>) { stopTweens(manager().mudLayer); }},
 }};
 
 void MakingDrag::describe(ClassBuilder<MakingDrag>& c) {
@@ -155,6 +186,16 @@ void MakingDrag::ReActive() {
 
 void MakingDrag::onOverlapBegin(Ref<SceneObject> other) {
     for (const OverlapRow& row : kOverlapBegin)
+        if (matches(row, object(), other.get())) row.action(*this, other);
+}
+
+void MakingDrag::onOverlapStay(Ref<SceneObject> other) {
+    for (const OverlapRow& row : kOverlapStay)
+        if (matches(row, object(), other.get())) row.action(*this, other);
+}
+
+void MakingDrag::onOverlapEnd(Ref<SceneObject> other) {
+    for (const OverlapRow& row : kOverlapEnd)
         if (matches(row, object(), other.get())) row.action(*this, other);
 }
 

@@ -32,6 +32,8 @@ public:
     void onHold() override;
     void onRelease() override;
     void onOverlapBegin(Ref<SceneObject> other) override;
+    void onOverlapStay(Ref<SceneObject> other) override;
+    void onOverlapEnd(Ref<SceneObject> other) override;
 
     void ReActive();
 
@@ -49,8 +51,10 @@ public:
         const char* other;
         void (*action)(MakingDrag& item, Ref<SceneObject> other);
     };
-    static const std::array<PressRow, 5> kPressRows;
-    static const std::array<OverlapRow, 1> kOverlapBegin;
+    static const std::array<PressRow, 6> kPressRows;
+    static const std::array<OverlapRow, 6> kOverlapBegin;
+    static const std::array<OverlapRow, 2> kOverlapStay;
+    static const std::array<OverlapRow, 1> kOverlapEnd;
 };
 
 }  // namespace careday

@@ -156,12 +156,41 @@ void PlayManager::describe(ClassBuilder<PlayManager>& c) {
         .method("BallClick", &PlayManager::BallClick)
         .method("FrisbeeClick", &PlayManager::FrisbeeClick)
         .method("TapOnBall", &PlayManager::TapOnBall)
-        .method("TapOnBall2", &PlayManager::TapOnBall2);
+        .method("TapOnBall2", &PlayManager::TapOnBall2)
+        .method("RopeClick", &PlayManager::RopeClick)
+        .method("StartJumping", &PlayManager::StartJumping)
+        .method("StopJumping", &PlayManager::StopJumping)
+        .method("MusicClick", &PlayManager::MusicClick)
+        .method("StartMusic", &PlayManager::StartMusic)
+        .method("StopMusic", &PlayManager::StopMusic)
+        .method("ShowPiano", &PlayManager::ShowPiano)
+        .method("PlayPiano", &PlayManager::PlayPiano)
+        .method("StopPiano", &PlayManager::StopPiano)
+        .method("EnableSpring", &PlayManager::EnableSpring)
+        .method("StartSpring", &PlayManager::StartSpring)
+        .method("StopSpring", &PlayManager::StopSpring)
+        .method("HeartClick", &PlayManager::HeartClick)
+        .method("ApplyHeart", &PlayManager::ApplyHeart)
+        .method("ClearForPlant", &PlayManager::ClearForPlant)
+        .method("PlantTouch", &PlayManager::PlantTouch)
+        .method("EnableMudHouse", &PlayManager::EnableMudHouse)
+        .method("MudLayerTouch", &PlayManager::MudLayerTouch)
+        .method("waterLayerTouch", &PlayManager::waterLayerTouch)
+        .method("DiggerCollider", &PlayManager::DiggerCollider)
+        .method("SelectHouse", &PlayManager::SelectHouse)
+        .method("ShowHouse", &PlayManager::ShowHouse);
     addSequence(c, "GenrateCoins", &PlayManager::GenrateCoins);
     addSequence(c, "hit", &PlayManager::hit);
     addSequence(c, "hit2", &PlayManager::hit2);
     addSequence(c, "BallBack", &PlayManager::BallBack);
     addSequence(c, "BallBack2", &PlayManager::BallBack2);
+    addSequence(c, "repos", &PlayManager::repos);
+    addSequence(c, "Jumping", &PlayManager::Jumping);
+    addSequence(c, "GenerateBubble", &PlayManager::GenerateBubble);
+    addSequence(c, "ReEnable", &PlayManager::ReEnable);
+    addSequence(c, "BackWaterCatle", &PlayManager::BackWaterCatle);
+    addSequence(c, "StopMud", &PlayManager::StopMud);
+    addSequence(c, "StopMud2", &PlayManager::StopMud2);
 }
 CAREDAY_REGISTER(PlayManager);
 
@@ -172,6 +201,8 @@ CAREDAY_REGISTER(PlayManager);
 void PlayManager::onFirstFrame() {
     instance = refAs<PlayManager>();
     ball->setShown(false);
+    kitty1Home_ = kitty1->parent();
+    kitty2Home_ = kitty2->parent();
     SettingsStore& store = game().settings();
     if (store.readInt(kStartPlaying) != 1) return;
     store.writeInt(kStartPlaying, 0);
@@ -230,6 +261,8 @@ void PlayManager::RidingLevel() { game().scenes().load(kRiding); }
 // ---- the activity reset -------------------------------------------------------
 
 void PlayManager::DisAbleMudHouse() {
+    endRunningActivities();
+
     isBubble = false;
     bgSound->play();
 

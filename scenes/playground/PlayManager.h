@@ -133,6 +133,42 @@ public:
     Sequence BallBack();
     Sequence BallBack2();
 
+    // ---- rope, music, piano and spring ------------------------------------------
+    void RopeClick();
+    void StartJumping();
+    void StopJumping();
+    void MusicClick();
+    void StartMusic();
+    void StopMusic();
+    void ShowPiano();
+    void PlayPiano();
+    void StopPiano();
+    void EnableSpring();
+    void StartSpring();
+    void StopSpring();
+    Sequence repos();
+    Sequence Jumping();
+
+    // ---- heart bubbles, plant and mud house ---------------------------------------
+    void HeartClick();
+    void ApplyHeart(Ref<SceneObject> collision);
+    void ClearForPlant();
+    void PlantTouch();
+    void EnableMudHouse();
+    void MudLayerTouch();
+    void waterLayerTouch();
+    void DiggerCollider();
+    void SelectHouse();
+    void ShowHouse();
+    Sequence GenerateBubble(Ref<SceneObject> collision);
+    Sequence ReEnable(Ref<SceneObject> heart);
+    Sequence BackWaterCatle();
+    Sequence StopMud();
+    Sequence StopMud2();
+
+    // Bubbles in play at once; the oldest shrinks away for a new one.
+    static constexpr int kMaxBubbles = 15;
+
 private:
     enum class Toy { ball, frisbee };
     struct ToyRules;
@@ -145,6 +181,24 @@ private:
     void tapOnToy(Toy toy);
     Sequence toyBack(Toy toy);
     Vec3 landingPoint() const;
+
+    // What a chosen activity must not leave running behind it: the rope's hop
+    // and its sound, the music's dance, the piano's sway, the spring's bounce,
+    // the pet on the spring, the mud house's timed steps.
+    void endRunningActivities();
+    void spawnBubble();
+
+    // Set while the music's dance runs: a second start neither speeds the pet
+    // up again nor grows its pulse.
+    bool dancing_ = false;
+    Vec3 danceRestScale_{1.0f};
+    bool pianoSwaying_ = false;
+    bool springBouncing_ = false;
+    // The pets' own parents: the spring lends them its base only while it is chosen.
+    Ref<SceneObject> kitty1Home_;
+    Ref<SceneObject> kitty2Home_;
+    std::vector<Ref<SceneObject>> bubbles_;  // in the order they came
+    bool houseBuilt_ = false;  // the third part stands until another house is chosen
 };
 
 }  // namespace careday

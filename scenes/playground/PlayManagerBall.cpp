@@ -97,14 +97,13 @@ void PlayManager::BallClick() {
     tweenMove(playingPet(), linearLocalMove(kPetPlace, kPetChosenWalkTime));
 }
 
-// The plant's group keeps its state here, unlike with the ball.
 void PlayManager::FrisbeeClick() {
     static const Vec3 kFrisbeeStart{0.0f, -2.45f, 0.0f};
     static const Vec3 kFrisbeeStartScale{0.75f, 0.75f, 0.75f};
     static const Vec3 kPetPlace{-3.0f, 1.34f, 0.0f};
 
     SoundsManagerr::instance->ApplySound->play();
-    for (const Ref<SceneObject>& other : {Piano, spring, springButton}) other->setShown(false);
+    for (const Ref<SceneObject>& other : {Piano, spring, springButton, Plant->parent()}) other->setShown(false);
 
     DisAbleMudHouse();
     housButton->clickable = true;

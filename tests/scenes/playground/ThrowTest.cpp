@@ -170,7 +170,7 @@ TEST_F(ThrowBench, ChoosingAToyPlacesThePetAndSetsTheStage) {
     };
     const Case cases[] = {
         {"ball", false, false, Vec3(-1.91f, 1.34f, 0.0f)},
-        {"frisbee", true, true, Vec3(-3.0f, 1.34f, 0.0f)},
+        {"frisbee", true, false, Vec3(-3.0f, 1.34f, 0.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toy);
