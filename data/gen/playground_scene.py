@@ -175,7 +175,8 @@ def mud_item(name, oid, picture, inside, stream, box, **kw):
              children=[o("Stream", shown=False, **stream)], **kw)
 objects.append(o("HouseWorking", id="houseWorking", shown=False, children=[
     o("MudLayer", id="mudLayer", position=[0.3, -1.75], scale=0, parts=[pv("PlayMud", 4)]),
-    o("MudCollider", position=[0.4, -1.3], parts=[hb([3.6, 2.6])]),
+    # clear of the house tool where it waits below the spot
+    o("MudCollider", position=[0.4, -1.1], parts=[hb([3.6, 2.2])]),
     *houses,
     o("MudTools", position=[1.0, 0.0], children=[
         mud_item("mudBucket", "mudBucket", "PlayMudBucket", None,

@@ -10,6 +10,8 @@
 #include "platform/media/PictureView.h"
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiScrollView.h"
+#include "platform/ui/UiWidget.h"
 #include "scenes/playground/PlayManager.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/MediaHelpers.h"
@@ -67,6 +69,33 @@ inline int countInPlay(TestWorld& w, const std::string& name) {
     for (SceneObject* o : w.game().sceneOrder())
         if (o->name() == name) ++n;
     return n;
+}
+
+// Where a press lands on a UI widget (a list tile, a control, a house button).
+inline Vec2 widgetAt(const Ref<SceneObject>& o) { return o->find<UiWidget>()->worldCentre(); }
+inline Vec2 widgetAt(TestWorld& w, const std::string& name) { return widgetAt(w.get(name).ref()); }
+
+// Taps a tile of the activity list by its name.
+inline void tapTile(TestWorld& w, PointerDriver& pointer, const std::string& name) {
+    pointer.tap(widgetAt(w, name));
+}
+
+// Drags the list up until its last rows (the mud house, the riding buttons) are in view.
+inline void scrollListToEnd(TestWorld& w, PointerDriver& pointer) {
+    const Vec2 from = widgetAt(w, "SpringTile");
+    pointer.press(from);
+    for (int i = 1; i <= 12; ++i) pointer.moveTo(from + Vec2(0.0f, 0.4f * static_cast<float>(i)));
+    pointer.release();
+}
+
+// Presses an item, drags it in small steps onto a spot and keeps it there for
+// `stay` frames (the overlap it reaches is seen in the next frame's physics);
+// the pointer stays held (release it to let go).
+inline void dragAndHold(PointerDriver& pointer, Vec2 from, Vec2 to, int stay = 2) {
+    pointer.press(from);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) pointer.moveTo(from + (to - from) * (static_cast<float>(i) / kSteps));
+    if (stay > 0) pointer.hold(stay);
 }
 
 }  // namespace careday::test
