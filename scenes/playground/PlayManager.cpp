@@ -201,8 +201,6 @@ CAREDAY_REGISTER(PlayManager);
 void PlayManager::onFirstFrame() {
     instance = refAs<PlayManager>();
     ball->setShown(false);
-    kitty1Home_ = kitty1->parent();
-    kitty2Home_ = kitty2->parent();
     SettingsStore& store = game().settings();
     if (store.readInt(kStartPlaying) != 1) return;
     store.writeInt(kStartPlaying, 0);

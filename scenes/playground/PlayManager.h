@@ -194,9 +194,9 @@ private:
     Vec3 danceRestScale_{1.0f};
     bool pianoSwaying_ = false;
     bool springBouncing_ = false;
-    // The pets' own parents: the spring lends them its base only while it is chosen.
-    Ref<SceneObject> kitty1Home_;
-    Ref<SceneObject> kitty2Home_;
+    // The pet's own parent: the spring lends it its base only while it is chosen.
+    Ref<SceneObject> petHome_;
+    void putOnSpring(const Ref<SceneObject>& pet);
     std::vector<Ref<SceneObject>> bubbles_;  // in the order they came
     bool houseBuilt_ = false;  // the third part stands until another house is chosen
 };

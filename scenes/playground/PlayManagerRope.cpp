@@ -262,13 +262,13 @@ void PlayManager::EnableSpring() {
     DisAbleMudHouse();
     housButton->clickable = true;
     const Ref<SceneObject> pet = playingPet();
-    pet->setParent(SpringBottom, true);
+    putOnSpring(pet);
     tweenMove(pet, linearLocalMove(kOnSpring, kWalkTime));
 }
 
 void PlayManager::StartSpring() {
     const Ref<SceneObject> pet = playingPet();
-    pet->setParent(SpringBottom, true);
+    putOnSpring(pet);
     tweenMove(pet, linearLocalMove(kOnSpring, kWalkTime));
     rand2 = game().random().rangeInt(1, 3);
     SpringBottom->find<ClipPlayer>()->setEnabled(true);
@@ -277,6 +277,11 @@ void PlayManager::StartSpring() {
     tweenRotate(SpringBottom, TweenArgs(bounce).target(kSpringTwist));
     springBouncing_ = true;
     countAction(kCountThreshold);
+}
+
+void PlayManager::putOnSpring(const Ref<SceneObject>& pet) {
+    if (pet->parent() != SpringBottom) petHome_ = pet->parent();
+    pet->setParent(SpringBottom, true);
 }
 
 void PlayManager::StopSpring() {
@@ -326,10 +331,9 @@ void PlayManager::endRunningActivities() {
         springBouncing_ = false;
     }
     // Hidden with the spring, a pet left on it would vanish.
-    for (const auto& [kitty, home] : {std::pair{kitty1, kitty1Home_}, std::pair{kitty2, kitty2Home_}}) {
-        if (kitty->parent() != SpringBottom) continue;
-        kitty->setParent(home, true);
-        kitty->setLocalRotation(kUpright);
+    if (pet->parent() == SpringBottom) {
+        pet->setParent(petHome_, true);
+        pet->setLocalRotation(kUpright);
     }
     stopByName(this, "StopMud");
     stopByName(this, "StopMud2");
