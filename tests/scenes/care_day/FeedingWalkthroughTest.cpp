@@ -45,12 +45,7 @@ TEST(FeedingWalkthrough, TheMilkIsMadeByHandAndTheTableLayoutLeadsOnToThePonyCho
     EXPECT_TRUE(milk.TableFeeder->shown());
     EXPECT_TRUE(milk.MouthCollider->find<HitBox>()->enabled());
 
-    // The bath is not built yet: the next button says so and stays.
-    w.log().clear();
-    pointer.tap(Vec2(w.get("NextButton").position()));
-    w.step();
-    EXPECT_EQ(w.sceneName(), "EatingLevel");
-    EXPECT_TRUE(w.log().containsPart("WashroomSpa")) << ::testing::PrintToString(w.log().lines());
+    // The next button leads into the bath (BathWalkthroughTest).
 
     // The family table, its home button, and on to the chooser.
     pointer.tap(Vec2(w.get("TableButton").position()));
