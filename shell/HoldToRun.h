@@ -27,4 +27,9 @@ inline constexpr float kCompleteAt = 0.95f;
 // True when the bar has reached kCompleteAt.
 bool tick(Ref<SceneObject> machine, UiSlider& bar);
 
+// The same, but the machine starts a wobble only once the last one has ended:
+// wobbles started on every tick stack, and a long hold can leave the machine
+// off its place or tilted where the last one began.
+bool tickAtRest(Ref<SceneObject> machine, UiSlider& bar);
+
 }  // namespace careday::HoldToRun

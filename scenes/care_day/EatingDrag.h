@@ -46,10 +46,10 @@ public:
         void (*action)(EatingDrag& drag, Ref<SceneObject> other);
     };
 
-    static const std::array<PointerRow, 4> kPressRows;
-    static const std::array<PointerRow, 2> kReleaseRows;       // before the sound and the glide
+    static const std::array<PointerRow, 5> kPressRows;
+    static const std::array<PointerRow, 3> kReleaseRows;       // before the sound and the glide
     static const std::array<PointerRow, 1> kReleaseLastRows;   // after them
-    static const std::array<OverlapRow, 5> kOverlapBegin;
+    static const std::array<OverlapRow, 27> kOverlapBegin;
 };
 
 }  // namespace careday

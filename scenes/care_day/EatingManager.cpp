@@ -61,7 +61,26 @@ void EatingManager::describe(ClassBuilder<EatingManager>& c) {
         .method("Down1", &EatingManager::Down1)
         .method("DisabelTool", &EatingManager::DisabelTool)
         .method("EnableTool", &EatingManager::EnableTool)
-        .method("ResetTool", &EatingManager::ResetTool);
+        .method("ResetTool", &EatingManager::ResetTool)
+        // The bites and the two-object handlers are called from the food drag
+        // script only.
+        .method("IceCreamTouch", &EatingManager::IceCreamTouch)
+        .method("DonutTouch", &EatingManager::DonutTouch)
+        .method("PizzaTouch", &EatingManager::PizzaTouch)
+        .method("BurgerTouch", &EatingManager::BurgerTouch)
+        .method("IceCreamTick", &EatingManager::IceCreamTick)
+        .method("DonutTick", &EatingManager::DonutTick)
+        .method("PizzaTick", &EatingManager::PizzaTick)
+        .method("BurgerTick", &EatingManager::BurgerTick)
+        .method("FishTick", &EatingManager::FishTick)
+        .method("SelectDonut", &EatingManager::SelectDonut)
+        .method("SelectPiZZA", &EatingManager::SelectPiZZA)
+        .method("SelectBurger", &EatingManager::SelectBurger)
+        .method("StartMachine", &EatingManager::StartMachine)
+        .method("StopMachine", &EatingManager::StopMachine);
+    addSequence(c, "lipsAnim", &EatingManager::lipsAnim);
+    addSequence(c, "VibrateOn2", &EatingManager::VibrateOn2);
+    addSequence(c, "BlowCandle", &EatingManager::BlowCandle);
 }
 CAREDAY_REGISTER(EatingManager);
 
@@ -96,14 +115,19 @@ void EatingManager::Down1(Ref<UiScrollbar> ToolScroller) {
 void EatingManager::DisabelTool() {
     for (const Ref<SceneObject>& tool : ToolButtons) tool->find<HitBox>()->setEnabled(false);
     ToolScroller->scrollVertical = false;
+    listLocked_ = true;
 }
 
+// A food still being eaten stays frozen: another meal's end must not let it
+// be picked up, or bitten again, before its own meal is over.
 void EatingManager::EnableTool() {
     for (const Ref<SceneObject>& tool : ToolButtons) {
+        if (beingEaten(tool)) continue;
         tool->find<HitBox>()->setEnabled(true);
         tool->find<EatingDrag>()->isStop = false;
     }
     ToolScroller->scrollVertical = true;
+    listLocked_ = false;
 }
 
 void EatingManager::ResetTool(Ref<SceneObject> obj) { FeedingSlots::freezeInSlot(obj); }

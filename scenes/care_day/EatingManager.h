@@ -9,6 +9,7 @@
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/Picture.h"
 #include "platform/media/PictureView.h"
+#include "platform/time/Sequence.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
 
@@ -82,6 +83,90 @@ public:
     void EnableTool();
     // The food settles onto its slot in the list and stays there frozen.
     void ResetTool(Ref<SceneObject> obj);
+    // Locked by DisabelTool, until the next EnableTool.
+    bool listLocked() const { return listLocked_; }
+
+    // Bites: a food on the pet's mouth (obj the food, collision the mouth).
+    void DringShake(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatChocolate(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void dringkMilkk(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatIceCream(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatCakeF(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void DrinkFeeder(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatDonut(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatBurger(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatPizza(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatPastery(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatCookei(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatPopcorn(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void DrinkTea(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatFishh(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void EatCandy(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    // The candy icon on the empty plate fills it.
+    void EnableTableCandy(Ref<SceneObject> obj, Ref<SceneObject> collision);
+
+    // The panels: a list food on the mouth opens one; its tick closes it and
+    // puts the dish on the table.
+    void IceCreamTouch(Ref<SceneObject> obj);
+    void DonutTouch(Ref<SceneObject> obj);
+    void PizzaTouch(Ref<SceneObject> obj);
+    void BurgerTouch(Ref<SceneObject> obj);
+    void Teaf(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void CakeTouch(Ref<SceneObject> obj, Ref<SceneObject> collision);
+    void IceCreamTick();
+    void DonutTick();
+    void PizzaTick();
+    void BurgerTick();
+    void FishTick();
+    // Choice buttons; each reads the pressed button.
+    void SelectDonut();
+    void SelectPiZZA();
+    void SelectBurger();
+    void IncreaseSize(Ref<SceneObject> obj, Ref<SceneObject> parent);
+    // The ice-cream machine runs while a flavour is held.
+    void StartMachine(Ref<SceneObject> obj);
+    void StopMachine(Ref<SceneObject> obj);
+
+    Sequence VibrateOn2(Ref<SceneObject> obj);
+    Sequence BlowCandle();
+
+    // One row of the bite table and one of the finish table (EatingManagerMeals.cpp).
+    struct BiteRow;
+    struct FinishRow;
+
+private:
+    Sequence lipsAnim();
+    Sequence Finish(Ref<SceneObject> obj);
+    Sequence FinishChocolate(Ref<SceneObject> obj);
+    Sequence FinishMilkk(Ref<SceneObject> obj);
+    Sequence FinishIceCream(Ref<SceneObject> obj);
+    Sequence FinishEatingCake(Ref<SceneObject> obj);
+    Sequence FinishFeeder(Ref<SceneObject> obj);
+    Sequence FinishDonuts(Ref<SceneObject> obj);
+    Sequence FinishBurger(Ref<SceneObject> obj);
+    Sequence FinishPizza(Ref<SceneObject> obj);
+    Sequence FinishPastery(Ref<SceneObject> obj);
+    Sequence FinishCookei(Ref<SceneObject> obj);
+    Sequence FinishPopcorn(Ref<SceneObject> obj);
+    Sequence FinishTea(Ref<SceneObject> obj);
+    Sequence FinishFish(Ref<SceneObject> obj);
+    Sequence FinishCandy(Ref<SceneObject> obj);
+
+    void bite(Ref<SceneObject> obj, const BiteRow& row);
+    Sequence finishMeal(Ref<SceneObject> obj, int index);
+    void runFinishSteps(Ref<SceneObject> obj, const FinishRow& row, int column);
+    bool beingEaten(const Ref<SceneObject>& obj) const;
+    void mealSoundEnds(int sound);
+    void stopLips();
+    void openPanel(const Ref<SceneObject>& panel);
+    void closePanel(const Ref<SceneObject>& panel);
+    void mouthOn();
+    void completion();
+
+    bool listLocked_ = false;
+    std::vector<Ref<SceneObject>> eating_;  // list foods between their bite and their re-arming
+    int lipsMeals_ = 0;                     // meals whose lips still move
+    int mealsWithSound_[3] = {0, 0, 0};     // running meals by the sound they play
 };
 
 }  // namespace careday

@@ -165,6 +165,8 @@ void EatingManagerOld::describe(ClassBuilder<EatingManagerOld>& c) {
         .method("StopMachine", &EatingManagerOld::StopMachine)
         .method("FeederTickCllick", &EatingManagerOld::FeederTickCllick)
         .method("ResetTool", &EatingManagerOld::ResetTool)
+        .method("StartMachine2", &EatingManagerOld::StartMachine2)
+        .method("StopMachine2", &EatingManagerOld::StopMachine2)
         .method("Skip", &EatingManagerOld::Skip)
         .method("FeederCompletion", &EatingManagerOld::FeederCompletion)
         .method("GridClick", &EatingManagerOld::GridClick)
@@ -174,6 +176,7 @@ void EatingManagerOld::describe(ClassBuilder<EatingManagerOld>& c) {
     addSequence(c, "GoAway3", &EatingManagerOld::GoAway3);
     addSequence(c, "VibrateOn2", &EatingManagerOld::VibrateOn2);
     addSequence(c, "hidepop", &EatingManagerOld::hidepop);
+    addSequence(c, "VibrateOn3", &EatingManagerOld::VibrateOn3);
 }
 CAREDAY_REGISTER(EatingManagerOld);
 
@@ -418,7 +421,7 @@ Sequence EatingManagerOld::VibrateOn2() {
     do {
         co_await wait(HoldToRun::kTickWait);
         if (milkCompletions_ != madeAtStart) co_return;
-        const bool full = HoldToRun::tick(FeederMachine, SatusSlider.get());
+        const bool full = HoldToRun::tickAtRest(FeederMachine, SatusSlider.get());
         SoundSource& sound = bank().MachineSound.get();
         if (!sound.playing()) sound.play();
         if (full) machineFull();

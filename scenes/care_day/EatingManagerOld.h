@@ -81,6 +81,11 @@ public:
 
     void ResetTool(Ref<SceneObject> obj);
 
+    // The fish machine's button: press and release.
+    void StartMachine2();
+    void StopMachine2();
+    Sequence VibrateOn3();
+
     // The timed steps of the milk flow.
     Sequence GoAway(Ref<SceneObject> obj, Ref<SceneObject> next);
     Sequence GoAway2(Ref<SceneObject> obj);

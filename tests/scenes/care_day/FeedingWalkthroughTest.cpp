@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/scenes/care_day/FeedingPlay.h"
+#include "tests/scenes/care_day/MealsPlay.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -58,6 +58,44 @@ TEST(FeedingWalkthrough, TheMilkIsMadeByHandAndTheTableLayoutLeadsOnToThePonyCho
     w.step(2);
     EXPECT_EQ(w.sceneName(), "selection");
     EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
+}
+
+// A whole feeding as a child plays it: every food of the list and every
+// dish and machine fed once, in the list's order, then the next button.
+class FeedingEverything : public Meals {
+protected:
+    int meals = 0;
+    // Feeds it and waits until the kitten is done with it.
+    void feed(const Ref<SceneObject>& item, double eatTime) {
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(item->shown()) << item->name() << " is not out";
+        const double bite = biteWith(item);
+        until(bite + eatTime + 0.7);
+        ++meals;
+    }
+};
+
+TEST_F(FeedingEverything, EveryFoodAndMachineIsFedOnceThenNextAsksForTheBath) {
+    feed(makeMilk(), 3.4);
+    for (const char* name : {"shake", "choclate", "GridPastery", "GridCookei", "GridPopCorn", "GridTea"}) feed(reach(name), 5.0);
+    feed(makeIceCream(), 2.9);
+    feed(makeDonut("Pink"), 3.0);
+    feed(makePizza({"0", "1", "2", "3"}), 4.0);
+    feed(makeBurger(), 3.0);
+    feed(makeFish(), 5.0);
+    feed(makeCake(), 2.2);
+    fillPlate();
+    for (int i = 0; i < 5; ++i) feed(feeding().tableCandy->childAt(i), 0.3);
+    w.seconds(5.5);
+    EXPECT_EQ(meals, 18);
+    EXPECT_FALSE(feeding().listLocked());
+    for (const Ref<SceneObject>& f : feeding().ToolButtons) EXPECT_TRUE(hitBoxOn(f)) << f->name();
+    EXPECT_TRUE(hitBoxOn(feeding().tableCandy));
+
+    // On to the bath (a stand-in here, where the scene's own data may be missing).
+    pointer.tap(Vec2(w.get("NextButton").position()));
+    w.step(2);
+    EXPECT_EQ(w.sceneName(), "WashroomSpa");
 }
 
 }  // namespace

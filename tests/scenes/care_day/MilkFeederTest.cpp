@@ -110,9 +110,9 @@ TEST_F(MilkFlow, TheMilkOnTheMouthOpensTheZoomAndLocksTheList) {
     for (const Ref<SceneObject>& f : feeding().ToolButtons) EXPECT_FALSE(hitBoxOn(f)) << f->name();
     EXPECT_TRUE(drag(milkIcon).isStop);
     EXPECT_EQ(count(soundsPlayed(w.game()), "Bloop"), 1);
-    // The release of the milk, still a list food, lets the list scroll again
-    // while its foods stay untouchable.
-    EXPECT_TRUE(feeding().ToolScroller->scrollVertical);
+    // The release of the milk, still a list food, leaves the locked list
+    // unscrollable while its foods are untouchable.
+    EXPECT_FALSE(feeding().ToolScroller->scrollVertical);
 
     w.seconds(0.6);
     expectNear(zoom()->localScale(), Vec3(1.0f));
@@ -122,14 +122,14 @@ TEST_F(MilkFlow, TheMilkOnTheMouthOpensTheZoomAndLocksTheList) {
     expectNear(feeder()->childAt(2)->localPosition(), Vec3(2.59f, -0.23f, 0.0f));
     expectNear(machine()->localPosition(), kMachineParked);
     expectNear(machine()->localScale(), Vec3(0.72f));
-    // The milk settled back onto its slot, frozen: a drag from it scrolls the
-    // list instead, and the milk stays in its slot.
+    // The milk settled back onto its slot, frozen: a drag from it neither
+    // moves it nor scrolls the locked list.
     expectNear(milkIcon->position(), slot);
     const float scrolled = feeding().ToolScroller->verticalPosition();
     pointer.press(centreOf(milkIcon));
     pointer.dragAlong(pathFrom(centreOf(milkIcon), centreOf(milkIcon) + Vec2(0.0f, 1.5f)), 2);
     pointer.release();
-    EXPECT_NE(feeding().ToolScroller->verticalPosition(), scrolled);
+    EXPECT_EQ(feeding().ToolScroller->verticalPosition(), scrolled);
     expectNear(milkIcon->position(), milkIcon->parent()->position());
 }
 

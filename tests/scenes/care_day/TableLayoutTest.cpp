@@ -15,7 +15,7 @@ using namespace careday::test;
 namespace {
 
 constexpr float kNear = 1e-4f;
-const Vec3 kRoomCamera{40.0f, 0.0f, -10.0f};
+const Vec3 kRoomCamera{40.0f, 0.6f, -10.0f};
 const Vec3 kMommyAway{-12.1f, -1.85f, 0.0f};
 const Vec3 kBabiesSeated{-2.0f, 0.0f, 0.0f};
 
@@ -142,7 +142,7 @@ TEST_F(TableLayout, ItsNextLeadsBackToThePlaygroundAndItsBackToTheFeeding) {
     toTheRoom();
     pointer.tap(roomButton("BackButton"));
     w.seconds(0.7);
-    expectNear(w.get("Main Camera").position(), Vec3(0.0f, 0.0f, -10.0f));
+    expectNear(w.get("Main Camera").position(), Vec3(0.0f, 0.6f, -10.0f));
     toTheRoom();
     skip();
     pointer.tap(roomButton("nextbtn"));
