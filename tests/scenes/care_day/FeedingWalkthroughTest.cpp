@@ -92,7 +92,7 @@ TEST_F(FeedingEverything, EveryFoodAndMachineIsFedOnceThenNextAsksForTheBath) {
     for (const Ref<SceneObject>& f : feeding().ToolButtons) EXPECT_TRUE(hitBoxOn(f)) << f->name();
     EXPECT_TRUE(hitBoxOn(feeding().tableCandy));
 
-    // On to the bath (a stand-in here, where the scene's own data may be missing).
+    // On to the bath.
     pointer.tap(Vec2(w.get("NextButton").position()));
     w.step(2);
     EXPECT_EQ(w.sceneName(), "WashroomSpa");
