@@ -96,6 +96,7 @@ TEST_F(FeedingEverything, EveryFoodAndMachineIsFedOnceThenNextAsksForTheBath) {
     pointer.tap(Vec2(w.get("NextButton").position()));
     w.step(2);
     EXPECT_EQ(w.sceneName(), "WashroomSpa");
+    EXPECT_FALSE(w.object("StandIn"));
 }
 
 }  // namespace
