@@ -183,8 +183,10 @@ objects.append(o("HouseWorking", id="houseWorking", shown=False, children=[
                  {"position": [-1.03, 0.13], "rotation": -55, "parts": [pv("PlayMudStream", 21)]}, [1.1, 1.0]),
         mud_item("waterBucket", "waterBucket", "PlayWaterBucket", None,
                  {"position": [-1.03, 0.13], "rotation": -55, "parts": [pv("PlayWaterStream", 21)]}, [1.1, 1.0]),
-        o("Digger", id="digger", position=[1.82, -5.53], parts=[pv("PlayShovel", 22), hb([0.8, 1.5])],
-          scripts=[{"kind": "MakingDrag"}]),
+        # the shovel drawn a little low, so its handle stays under the edge where it rests
+        o("Digger", id="digger", position=[1.82, -5.53], parts=[hb([0.8, 1.5])],
+          scripts=[{"kind": "MakingDrag"}],
+          children=[o("Shovel", position=[0, -0.3], parts=[pv("PlayShovel", 22)])]),
         o("Tool", id="houseTool", position=[-4.0, -5.78], parts=[pv("PlayHouseTool", 22), hb([0.6, 1.2])],
           scripts=[{"kind": "MakingDrag"}])]),
     o("FirstMudHand", id="firstMudHand", position=[5.0, -3.4], rotation=30, parts=[pv("PlayTapHand", 24)],
