@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "platform/core/Game.h"
 #include "platform/core/Reflection.h"
@@ -111,3 +112,33 @@ BENCHMARK(BM_TenThousandMixedTweensOneFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// 2000 tweens, one per object, beginning together in one frame: each begin
+// looks only at its own object's tweens. Against the 16.7 ms frame.
+void BM_TwoThousandTweensBeginInOneFrame(benchmark::State& state) {
+    constexpr int kBeginning = 2000;
+    constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+    GameOptions options;
+    options.echoLog = false;
+    options.settingsPath = "/tmp/careday-bench-tween-settings.json";
+    Game game(options);
+    Tweener& tw = game.system<Tweener>();
+    std::vector<Ref<SceneObject>> objects;
+    for (int i = 0; i < kBeginning; ++i) objects.push_back(game.create("b" + std::to_string(i)));
+    double seconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const Ref<SceneObject>& o : objects) tw.stopTweens(o);
+        game.step(kFrame);  // the stopped ones are let go
+        for (int i = 0; i < kBeginning; ++i)
+            tw.tweenMove(objects[static_cast<std::size_t>(i)],
+                         TweenArgs().target(Vec3(static_cast<float>(i % 10), 1.0f, 0.0f)).time(1.0f));
+        state.ResumeTiming();
+        const auto started = std::chrono::steady_clock::now();
+        game.step(kFrame);  // made before this frame: every one begins in it
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    if (tw.tweenTotal() != static_cast<std::size_t>(kBeginning)) state.SkipWithError("tweens were lost");
+    state.counters["frame_budget_ratio"] = seconds / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
+}
+BENCHMARK(BM_TwoThousandTweensBeginInOneFrame)->Unit(benchmark::kMillisecond);

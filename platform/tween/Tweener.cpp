@@ -148,15 +148,32 @@ void Tweener::add(TweenOp op, Ref<SceneObject> objectRef, const TweenArgs& given
         }
         t.axes = static_cast<std::uint8_t>(t.axes | (1u << i));
     }
+    const SceneObject* key = t.object.rawUnchecked();
     tweens_.push_back(std::move(t));
+    byObject_[key].push_back(static_cast<std::uint32_t>(tweens_.size() - 1));
     anyWaiting_ = true;
+}
+
+const std::vector<std::uint32_t>* Tweener::indicesOf(const SceneObject* object) const {
+    const auto found = byObject_.find(object);
+    return found == byObject_.end() ? nullptr : &found->second;
+}
+
+void Tweener::reindex() {
+    byObject_.clear();
+    for (std::size_t i = 0; i < tweens_.size(); ++i)
+        byObject_[tweens_[i].object.rawUnchecked()].push_back(static_cast<std::uint32_t>(i));
 }
 
 template <class F>
 void Tweener::forEachOf(const Ref<SceneObject>& object, F&& f) {
     const SceneObject* o = &object.get();
-    for (auto& t : tweens_)
+    const std::vector<std::uint32_t>* indices = indicesOf(o);
+    if (!indices) return;
+    for (const std::uint32_t i : *indices) {
+        Tween& t = tweens_.at(i);
         if (!t.done && t.object.rawUnchecked() == o && t.object) f(t);
+    }
 }
 
 void Tweener::stopTweens(Ref<SceneObject> object) {
@@ -174,7 +191,10 @@ void Tweener::resumeTweens(Ref<SceneObject> object) {
 int Tweener::tweenCount(const Ref<SceneObject>& object) const {
     const SceneObject* o = object.tryGet();
     if (!o) return 0;
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [o](const Tween& t) {
+    const std::vector<std::uint32_t>* indices = indicesOf(o);
+    if (!indices) return 0;
+    return static_cast<int>(std::count_if(indices->begin(), indices->end(), [&](std::uint32_t i) {
+        const Tween& t = tweens_.at(i);
         return !t.done && t.object.rawUnchecked() == o && t.object;
     }));
 }
@@ -229,6 +249,7 @@ void Tweener::compact() {
     }
     tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
     anyWaiting_ = waiting;
+    reindex();
 }
 
 void Tweener::beginIfDue(std::size_t index, float dt, std::uint64_t frame) {
@@ -261,8 +282,9 @@ void Tweener::advance(std::size_t index, float dt) {
 bool Tweener::begin(std::size_t index, SceneObject& object) {
     Tween& t = tweens_.at(index);
     const OpRow& row = rowOf(t.op);
-    if (row.group != Group::none) {
-        for (std::size_t j = 0; j < tweens_.size(); ++j) {
+    const std::vector<std::uint32_t>* mine = indicesOf(&object);
+    if (row.group != Group::none && mine) {
+        for (const std::size_t j : *mine) {
             if (j == index) continue;
             Tween& other = tweens_.at(j);
             if (other.done || other.object.rawUnchecked() != &object || !other.object) continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Game.h"
@@ -125,9 +126,15 @@ private:
     void warnBadEase(int number);
     template <class F>
     void forEachOf(const Ref<SceneObject>& object, F&& f);
+    const std::vector<std::uint32_t>* indicesOf(const SceneObject* object) const;
+    void reindex();
 
     Game& game_;
     std::vector<Tween> tweens_;  // in the order they were made
+    // Each object's tweens by their place in tweens_, in that order, so a
+    // begin or a stop looks only at its own object's tweens. Keyed by
+    // address: a dead object's entries fail their handle test.
+    std::unordered_map<const SceneObject*, std::vector<std::uint32_t>> byObject_;
     bool anyWaiting_ = false;    // some tween has not begun yet
     bool anyEnded_ = false;      // some tween ended since the last compaction
     RandomSource jitter_;
