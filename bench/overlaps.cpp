@@ -72,3 +72,48 @@ BENCHMARK(BM_OverlapPass64Targets8Movers)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kColumnHeight = 80;  // 640 targets stacked in eight columns
+constexpr int kColumnMovers = 80;
+
+// Boxes stacked in columns (a tall tool list, a wall of bricks) with 80 boxes
+// moving through them: the pass must not cost with the square of a column.
+void BM_OverlapPassColumns640Targets80Movers(benchmark::State& state) {
+    GameOptions options;
+    options.echoLog = false;
+    options.settingsPath = "/tmp/careday-bench-settings.json";
+    Game game(options);
+    for (int i = 0; i < kColumns * kColumnHeight; ++i) {
+        auto o = game.create("brick" + std::to_string(i));
+        o->setPosition(Vec3(kSpacing * static_cast<float>(i % kColumns), 1.1f * static_cast<float>(i / kColumns), 0.0f));
+        o->add<HitBox>();
+        o->add<OverlapCounter>();
+    }
+    std::vector<Ref<SceneObject>> movers;
+    for (int i = 0; i < kColumnMovers; ++i) {
+        auto o = game.create("mover" + std::to_string(i));
+        o->add<HitBox>().size = Vec2(0.8f, 0.8f);
+        o->add<OverlapCounter>();
+        movers.push_back(o);
+    }
+    OverlapPass& pass = game.system<OverlapPass>();
+    const float width = kSpacing * static_cast<float>(kColumns);
+    float t = 0.0f;
+    for (auto _ : state) {
+        t += kMoverSpeed;
+        for (int i = 0; i < kColumnMovers; ++i) {
+            const float x = std::fmod(t + static_cast<float>(i) * 1.1f, width);
+            movers[static_cast<std::size_t>(i)]->setPosition(Vec3(x, 1.1f * static_cast<float>(i), 0.0f));
+        }
+        pass.run();
+    }
+    state.counters["frame_budget_ratio"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OverlapPassColumns640Targets80Movers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

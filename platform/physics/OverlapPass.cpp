@@ -1,6 +1,8 @@
 #include "platform/physics/OverlapPass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace careday {
 
@@ -41,6 +43,27 @@ bool OverlapPass::unbroken(const Ref<HitBox>& box, std::uint32_t session) {
     return b && b->session() == session && b->takesPart();
 }
 
+// A pair is found once, whichever way round: its record puts the box made
+// first on side a.
+void OverlapPass::meet(const Live& p, const Live& q) {
+    if (p.object == q.object || !p.bounds.overlaps(q.bounds)) return;
+    // boxes_ is in creation order.
+    const Live& first = p.slot < q.slot ? p : q;
+    const Live& second = p.slot < q.slot ? q : p;
+    HitBox& a = *first.box;
+    HitBox& b = *second.box;
+    Pair pair;
+    pair.a = boxes_[first.slot];
+    pair.b = boxes_[second.slot];
+    pair.objectA = a.object().ref();
+    pair.objectB = b.object().ref();
+    pair.keyA = a.creationIndex();
+    pair.keyB = b.creationIndex();
+    pair.sessionA = a.session();
+    pair.sessionB = b.session();
+    current_.push_back(std::move(pair));
+}
+
 void OverlapPass::collectOverlaps() {
     live_.clear();
     const auto& all = boxes();
@@ -48,33 +71,35 @@ void OverlapPass::collectOverlaps() {
         HitBox& b = all[i].get();
         if (b.takesPart()) live_.push_back({&b, b.worldBounds(), &b.object(), i});
     }
-    // Sweep along x: only boxes whose x ranges meet are compared.
-    sweep_.resize(live_.size());
-    for (std::size_t i = 0; i < sweep_.size(); ++i) sweep_[i] = i;
+    // Sweep along the axis the boxes spread over most (a column of boxes is
+    // swept upwards, a row sideways): only boxes whose ranges on that axis
+    // meet are compared. Boxes with a bound that is no number meet nothing.
+    sweep_.clear();
+    float lowX = 0.0f, highX = 0.0f, lowY = 0.0f, highY = 0.0f;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        const Bounds2& b = live_[i].bounds;
+        if (!(std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y)))
+            continue;
+        if (sweep_.empty()) {
+            lowX = highX = b.min.x;
+            lowY = highY = b.min.y;
+        }
+        lowX = std::min(lowX, b.min.x);
+        highX = std::max(highX, b.min.x);
+        lowY = std::min(lowY, b.min.y);
+        highY = std::max(highY, b.min.y);
+        sweep_.push_back(i);
+    }
+    const int axis = highY - lowY > highX - lowX ? 1 : 0;
     std::sort(sweep_.begin(), sweep_.end(),
-              [&](std::size_t l, std::size_t r) { return live_[l].bounds.min.x < live_[r].bounds.min.x; });
+              [&](std::size_t l, std::size_t r) { return live_[l].bounds.min[axis] < live_[r].bounds.min[axis]; });
     current_.clear();
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
         const Live& p = live_[sweep_[i]];
         for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
             const Live& q = live_[sweep_[j]];
-            if (q.bounds.min.x >= p.bounds.max.x) break;
-            if (p.object == q.object || !p.bounds.overlaps(q.bounds)) continue;
-            // boxes_ is in creation order.
-            const Live& first = p.slot < q.slot ? p : q;
-            const Live& second = p.slot < q.slot ? q : p;
-            HitBox& a = *first.box;
-            HitBox& b = *second.box;
-            Pair pair;
-            pair.a = boxes_[first.slot];
-            pair.b = boxes_[second.slot];
-            pair.objectA = a.object().ref();
-            pair.objectB = b.object().ref();
-            pair.keyA = a.creationIndex();
-            pair.keyB = b.creationIndex();
-            pair.sessionA = a.session();
-            pair.sessionB = b.session();
-            current_.push_back(std::move(pair));
+            if (q.bounds.min[axis] >= p.bounds.max[axis]) break;
+            meet(p, q);
         }
     }
     std::sort(current_.begin(), current_.end(), [](const Pair& l, const Pair& r) { return l.keyLess(r); });

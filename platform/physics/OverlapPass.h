@@ -55,6 +55,7 @@ private:
     using Hook = void (ObjectScript::*)(Ref<SceneObject>);
 
     void collectOverlaps();
+    void meet(const Live& p, const Live& q);
     // Tells every script of receiver about other while stillOn() holds.
     template <class StillOn>
     void tell(const Ref<SceneObject>& receiver, const Ref<SceneObject>& other, Hook hook, std::string_view method,

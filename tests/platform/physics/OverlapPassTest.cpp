@@ -189,3 +189,62 @@ INSTANTIATE_TEST_SUITE_P(Overlaps, OverlapTimeline, ::testing::ValuesIn(timeline
                          });
 
 }  // namespace
+
+namespace {
+
+// Counts the overlaps it begins with, by the other object's name.
+class BeginTally : public ObjectScript {
+public:
+    std::map<std::string, int> begun;
+    static void describe(ClassBuilder<BeginTally>&) {}
+    void onOverlapBegin(Ref<SceneObject> other) override { ++begun[other->name()]; }
+};
+CAREDAY_REGISTER(BeginTally);
+
+}  // namespace
+
+// A crowd taller than wide (swept upwards): boxes of mixed sizes in columns,
+// a long thin one across them, one far away, edges that only touch. Every
+// overlapping pair begins once on both sides, and no other pair does.
+TEST(OverlapPassMany, EveryOverlappingPairBeginsOnceOnBothSides) {
+    TestWorld world;
+    struct Box {
+        std::string name;
+        Vec2 at, size;
+    };
+    std::vector<Box> boxes;
+    for (int i = 0; i < 60; ++i)
+        boxes.push_back({"b" + std::to_string(i), Vec2(0.9f * static_cast<float>(i % 4), 0.45f * static_cast<float>(i / 4)),
+                         Vec2(i % 3 == 0 ? 1.6f : 0.5f, 0.5f)});
+    boxes.push_back({"beam", Vec2(1.5f, 3.0f), Vec2(40.0f, 0.2f)});
+    boxes.push_back({"far", Vec2(5000.0f, -3000.0f), Vec2(1.0f, 1.0f)});
+    boxes.push_back({"touchL", Vec2(-10.0f, 0.0f), Vec2(1.0f, 1.0f)});
+    boxes.push_back({"touchR", Vec2(-9.0f, 0.0f), Vec2(1.0f, 1.0f)});
+    std::vector<Ref<BeginTally>> tallies;
+    for (const Box& b : boxes) {
+        Ref<SceneObject> o = world.game().create(b.name);
+        o->setPosition(Vec3(b.at.x, b.at.y, 0.0f));
+        o->add<HitBox>().size = b.size;
+        tallies.push_back(o->add<BeginTally>().refAs<BeginTally>());
+    }
+    world.step(1, kOnePhysicsStep);
+
+    auto bounds = [](const Box& b) {
+        Bounds2 r;
+        r.min = b.at - b.size * 0.5f;
+        r.max = b.at + b.size * 0.5f;
+        return r;
+    };
+    int pairs = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            if (i == j) continue;
+            const int expected = bounds(boxes[i]).overlaps(bounds(boxes[j])) ? 1 : 0;
+            pairs += expected;
+            const auto& begun = tallies[i]->begun;
+            const auto found = begun.find(boxes[j].name);
+            EXPECT_EQ(found == begun.end() ? 0 : found->second, expected) << boxes[i].name << " with " << boxes[j].name;
+        }
+    }
+    EXPECT_GT(pairs, 100);  // a real crowd
+}
