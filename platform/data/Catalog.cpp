@@ -3,18 +3,85 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/data/DataJson.h"
 
 namespace careday {
 
+namespace {
+
+// What a folder's catalog files are now: their names, sizes and change times.
+std::string signatureOf(const std::string& dir) {
+    std::error_code ec;
+    std::vector<std::string> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        std::error_code e2;
+        const auto size = entry.file_size(e2);
+        const auto time = entry.last_write_time(e2).time_since_epoch().count();
+        parts.push_back(entry.path().filename().string() + ":" + std::to_string(size) + ":" + std::to_string(time));
+    }
+    std::sort(parts.begin(), parts.end());
+    std::string out;
+    for (const std::string& p : parts) out += p + "\n";
+    return out;
+}
+
+struct CachedFolder {
+    std::string signature;
+    std::shared_ptr<const Catalog::Tables> tables;
+};
+
+std::mutex cacheLock;
+std::map<std::string, CachedFolder>& cache() {
+    static std::map<std::string, CachedFolder> folders;
+    return folders;
+}
+
+const nlohmann::json* find(const Catalog::Tables& t, std::string_view kind, const std::string& name) {
+    auto k = t.kinds.find(kind);
+    if (k == t.kinds.end()) return nullptr;
+    auto e = k->second.find(name);
+    return e == k->second.end() ? nullptr : &e->second;
+}
+
+}  // namespace
+
 Catalog::Catalog(Game& game) {
-    loadDir(game.options().dataDir + "/catalog");
+    const std::string dir = game.options().dataDir + "/catalog";
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) {
+        const std::string signature = signatureOf(dir);
+        std::lock_guard<std::mutex> lock(cacheLock);
+        CachedFolder& cached = cache()[dir];
+        if (!cached.tables || cached.signature != signature) {
+            auto fresh = std::make_shared<Tables>();
+            readDir(*fresh, nullptr, dir);
+            cached.tables = std::move(fresh);
+            cached.signature = signature;
+        }
+        shared_ = cached.tables;
+        errors_ = shared_->errors;
+    }
     for (const auto& e : errors_) game.log().line("catalog: " + e);
 }
 
 void Catalog::loadDir(const std::string& dir) {
+    const std::size_t before = own_.errors.size();
+    readDir(own_, shared_.get(), dir);
+    errors_.insert(errors_.end(), own_.errors.begin() + static_cast<std::ptrdiff_t>(before), own_.errors.end());
+}
+
+void Catalog::loadText(const std::string& fileName, const std::string& text) {
+    const std::size_t before = own_.errors.size();
+    parseInto(own_, shared_.get(), fileName, text);
+    errors_.insert(errors_.end(), own_.errors.begin() + static_cast<std::ptrdiff_t>(before), own_.errors.end());
+}
+
+void Catalog::readDir(Tables& into, const Tables* shared, const std::string& dir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return;
     std::vector<std::filesystem::path> files;
@@ -25,57 +92,65 @@ void Catalog::loadDir(const std::string& dir) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
-        loadText(f.filename().string(), s.str());
+        parseInto(into, shared, f.filename().string(), s.str());
     }
 }
 
-void Catalog::loadText(const std::string& fileName, const std::string& text) {
-    auto parsed = parseDataJson(fileName, text, errors_);
+void Catalog::parseInto(Tables& into, const Tables* shared, const std::string& fileName, const std::string& text) {
+    auto parsed = parseDataJson(fileName, text, into.errors);
     if (!parsed) return;
     const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
-        errors_.push_back(fileName + ": expected an object of kinds (\"pictures\", \"sounds\", ...)");
+        into.errors.push_back(fileName + ": expected an object of kinds (\"pictures\", \"sounds\", ...)");
         return;
     }
     for (auto& [kind, entries] : doc.items()) {
         if (!entries.is_object()) {
-            errors_.push_back(fileName + ": \"" + kind + "\" must be an object of entries by name");
+            into.errors.push_back(fileName + ": \"" + kind + "\" must be an object of entries by name");
             continue;
         }
         for (auto& [name, value] : entries.items()) {
             const std::string key = kind + "/" + name;
-            if (auto it = origin_.find(key); it != origin_.end()) {
-                errors_.push_back(fileName + ": " + kind + " \"" + name + "\" is already defined in " + it->second);
+            auto it = into.origin.find(key);
+            const std::string* earlier = it != into.origin.end() ? &it->second : nullptr;
+            if (!earlier && shared)
+                if (auto s = shared->origin.find(key); s != shared->origin.end()) earlier = &s->second;
+            if (earlier) {
+                into.errors.push_back(fileName + ": " + kind + " \"" + name + "\" is already defined in " + *earlier);
                 continue;
             }
-            origin_[key] = fileName;
-            kinds_[kind][name] = value;
+            into.origin[key] = fileName;
+            into.kinds[kind][name] = value;
         }
     }
 }
 
 const nlohmann::json* Catalog::entry(std::string_view kind, const std::string& name) const {
-    auto k = kinds_.find(kind);
-    if (k == kinds_.end()) return nullptr;
-    auto e = k->second.find(name);
-    return e == k->second.end() ? nullptr : &e->second;
+    if (const nlohmann::json* mine = find(own_, kind, name)) return mine;
+    return shared_ ? find(*shared_, kind, name) : nullptr;
 }
 
 std::vector<std::string> Catalog::names(std::string_view kind) const {
-    std::vector<std::string> out;
-    auto k = kinds_.find(kind);
-    if (k != kinds_.end())
-        for (const auto& [n, _] : k->second) out.push_back(n);
-    return out;
+    std::set<std::string> all;
+    for (const Tables* t : {&own_, shared_.get()}) {
+        if (!t) continue;
+        auto k = t->kinds.find(kind);
+        if (k != t->kinds.end())
+            for (const auto& [n, _] : k->second) all.insert(n);
+    }
+    return {all.begin(), all.end()};
 }
 
 std::string Catalog::origin(std::string_view kind, const std::string& name) const {
-    auto it = origin_.find(std::string(kind) + "/" + name);
-    return it == origin_.end() ? std::string() : it->second;
+    const std::string key = std::string(kind) + "/" + name;
+    if (auto it = own_.origin.find(key); it != own_.origin.end()) return it->second;
+    if (shared_)
+        if (auto it = shared_->origin.find(key); it != shared_->origin.end()) return it->second;
+    return {};
 }
 
 void Catalog::add(const std::string& kind, const std::string& name, nlohmann::json value) {
-    kinds_[kind][name] = std::move(value);
+    own_.kinds[kind][name] = std::move(value);
 }
 
 }  // namespace careday

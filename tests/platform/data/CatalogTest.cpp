@@ -42,3 +42,45 @@ TEST(CatalogFiles, ProblemsNameTheFileAndGoodEntriesStay) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+careday::GameOptions optionsFor(const std::string& dataDir) {
+    careday::GameOptions o;
+    o.echoLog = false;
+    o.settingsPath = dataDir + "/settings.json";
+    o.dataDir = dataDir;
+    return o;
+}
+
+// Games of one program share a folder's parsed catalog; an entry one game
+// adds stays its own, and a catalog file changed on disk is read again.
+TEST(CatalogFolders, GamesShareTheParsedFolderUntilAFileChanges) {
+    careday::test::TempDir dir;
+    std::filesystem::create_directories(dir.file("catalog"));
+    careday::test::writeFile(dir.file("catalog/a.json"), R"({"sounds": {"Pop": {"pitch": 500}}})");
+    {
+        Game first(optionsFor(dir.path()));
+        ASSERT_NE(first.system<Catalog>().entry("sounds", "Pop"), nullptr);
+        first.system<Catalog>().add("sounds", "Mine", nlohmann::json::object());
+        EXPECT_TRUE(first.system<Catalog>().has("sounds", "Mine"));
+        EXPECT_EQ(first.system<Catalog>().names("sounds"), (Lines{"Mine", "Pop"}));
+    }
+    {
+        Game second(optionsFor(dir.path()));
+        EXPECT_TRUE(second.system<Catalog>().has("sounds", "Pop"));
+        EXPECT_FALSE(second.system<Catalog>().has("sounds", "Mine"));
+        EXPECT_EQ(second.system<Catalog>().origin("sounds", "Pop"), "a.json");
+    }
+    careday::test::writeFile(dir.file("catalog/a.json"), R"({"sounds": {"Pop": {"pitch": 500}, "Chime": {}}})");
+    careday::test::writeFile(dir.file("catalog/b.json"), R"({"sounds": {"Pop": {}}})");
+    Game third(optionsFor(dir.path()));
+    EXPECT_TRUE(third.system<Catalog>().has("sounds", "Chime"));
+    EXPECT_EQ(third.system<Catalog>().errors(), (Lines{"b.json: sounds \"Pop\" is already defined in a.json"}));
+}
+
+}  // namespace
