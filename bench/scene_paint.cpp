@@ -148,6 +148,55 @@ void BM_ScenePaintAsSvg(benchmark::State& state) {
 }
 BENCHMARK(BM_ScenePaintAsSvg)->DenseRange(0, std::size(kBusiestScenes) - 1)->Unit(benchmark::kMillisecond);
 
+// A scene opened and shown: the game made, the scene file read and built,
+// its first frame stepped and painted with a painter that has drawn nothing
+// yet (every picture is rasterised), against the 16.7 ms frame.
+const char* const kOpenedScenes[] = {"MainMenu", "PlayGround", "Level1B"};
+
+void BM_SceneFirstFrame(benchmark::State& state) {
+    const std::string name = kOpenedScenes[state.range(0)];
+    const std::string dataDir = defaultDataDir();
+    Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
+    for (auto _ : state) {
+        auto loader = std::make_shared<SceneLoader>(dataDir);
+        GameOptions options;
+        options.echoLog = false;
+        options.settingsPath = "/tmp/careday-bench-settings.json";
+        options.dataDir = dataDir;
+        options.firstScene = name;
+        Game game(options);
+        game.scenes().setProvider(loader);
+        game.start();
+        game.step(1.0 / 60.0);
+        DrawList list;
+        buildDrawList(game, list);
+        FramePainter painter(dataDir);
+        painter.paint(canvas, list);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(name);
+    state.counters["frame_budget_ratio"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetSeconds,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SceneFirstFrame)->DenseRange(0, std::size(kOpenedScenes) - 1)->Unit(benchmark::kMillisecond);
+
+// A headless snapshot of a painted frame written as a PNG file.
+void BM_SnapshotPng(benchmark::State& state) {
+    OpenScene open = openScene(kBusiestScenes[0]);
+    FramePainter painter(open.game->options().dataDir);
+    Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
+    painter.paint(canvas, open.list);
+    test::TempDir dir;
+    const std::string path = dir.file("shot.png");
+    for (auto _ : state)
+        if (!canvas.savePng(path)) state.SkipWithError("the snapshot was not written");
+    state.counters["frame_budget_ratio"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetSeconds,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SnapshotPng)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

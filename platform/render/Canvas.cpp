@@ -1,4 +1,5 @@
 #include "platform/render/Canvas.h"
+#include "platform/render/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -319,7 +320,12 @@ struct Canvas::Impl {
     bool ttfHeld = false;
     std::map<int, FontPtr> fonts;  // by point size
 
+    // The clip rectangle, within the canvas; the whole canvas when none is set.
+    int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+
     Impl(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0) {
+        clipRight = w;
+        clipBottom = h;
         surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
                                                          SDL_PIXELFORMAT_ARGB8888));
         if (!surface) throw std::runtime_error(std::string("Canvas: no surface: ") + SDL_GetError());
@@ -332,6 +338,7 @@ struct Canvas::Impl {
     Impl& operator=(const Impl&) = delete;
 
     void put(int x, int y, CanvasColor c, const PixelKeep& keep) {
+        if (x < clipLeft || x >= clipRight || y < clipTop || y >= clipBottom) return;
         if (keep && !keep(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) return;
         blendOver(pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)), c);
     }
@@ -406,9 +413,9 @@ struct Canvas::Impl {
 
     // Pixels of the run outside the canvas are left out.
     void fillRun(int y, PixelRun run, CanvasColor color, const PixelKeep& keep) {
-        run.first = std::max(run.first, 0);
-        run.second = std::min(run.second, width);
-        if (run.first >= run.second || y < 0 || y >= height) return;
+        run.first = std::max(run.first, clipLeft);
+        run.second = std::min(run.second, clipRight);
+        if (run.first >= run.second || y < clipTop || y >= clipBottom) return;
         if (keep) {
             for (int x = run.first; x < run.second; ++x) put(x, y, color, keep);
             return;
@@ -464,6 +471,20 @@ Canvas& Canvas::operator=(Canvas&&) noexcept = default;
 
 int Canvas::width() const { return impl_->width; }
 int Canvas::height() const { return impl_->height; }
+
+void Canvas::setClipRect(std::optional<PixelRect> rect) {
+    Impl& i = *impl_;
+    if (!rect) {
+        i.clipLeft = i.clipTop = 0;
+        i.clipRight = i.width;
+        i.clipBottom = i.height;
+        return;
+    }
+    i.clipLeft = std::clamp(rect->left, 0, i.width);
+    i.clipRight = std::clamp(rect->right, i.clipLeft, i.width);
+    i.clipTop = std::clamp(rect->top, 0, i.height);
+    i.clipBottom = std::clamp(rect->bottom, i.clipTop, i.height);
+}
 
 void Canvas::clear(CanvasColor color) { std::fill(impl_->pixels.begin(), impl_->pixels.end(), pack(color)); }
 
@@ -620,11 +641,11 @@ void Canvas::drawImage(const CanvasImage& image, const ShapeCorners& corners, Ca
         top = std::min(top, c.y);
         bottom = std::max(bottom, c.y);
     }
-    const double w = impl_->width, h = impl_->height;
-    const int x0 = static_cast<int>(std::clamp(std::floor(static_cast<double>(left)), 0.0, w));
-    const int x1 = static_cast<int>(std::clamp(std::ceil(static_cast<double>(right)), 0.0, w));
-    const int y0 = static_cast<int>(std::clamp(std::floor(static_cast<double>(top)), 0.0, h));
-    const int y1 = static_cast<int>(std::clamp(std::ceil(static_cast<double>(bottom)), 0.0, h));
+    const double cl = impl_->clipLeft, cr = impl_->clipRight, ct = impl_->clipTop, cb = impl_->clipBottom;
+    const int x0 = static_cast<int>(std::clamp(std::floor(static_cast<double>(left)), cl, cr));
+    const int x1 = static_cast<int>(std::clamp(std::ceil(static_cast<double>(right)), cl, cr));
+    const int y0 = static_cast<int>(std::clamp(std::floor(static_cast<double>(top)), ct, cb));
+    const int y1 = static_cast<int>(std::clamp(std::ceil(static_cast<double>(bottom)), ct, cb));
     const int iw = image.width(), ih = image.height();
     const auto& texels = image.pixels();
     const bool plainTint = tint == CanvasColor{255, 255, 255, 255};
@@ -684,7 +705,7 @@ void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left
     const auto& texels = image.pixels();
     // Pixel x of the row shows texel column x - left, or its mirror.
     const auto column = [&](int x) { return mirrorX ? left + iw - 1 - x : x - left; };
-    for (int ty = std::max(0, -top); ty < ih && top + ty < impl_->height; ++ty) {
+    for (int ty = std::max(0, impl_->clipTop - top); ty < ih && top + ty < impl_->clipBottom; ++ty) {
         const int y = top + ty;
         std::uint32_t* row = &impl_->pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(impl_->width));
         const std::uint32_t* texRow = texels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(iw);
@@ -692,8 +713,8 @@ void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left
             // The run's pixels, within the canvas.
             int from = mirrorX ? left + iw - run.end : left + run.first;
             int to = mirrorX ? left + iw - run.first : left + run.end;
-            from = std::max(from, 0);
-            to = std::min(to, impl_->width);
+            from = std::max(from, impl_->clipLeft);
+            to = std::min(to, impl_->clipRight);
             if (from >= to) continue;
             if (run.opaque && plainTint && !keep) {
                 if (mirrorX) std::reverse_copy(texRow + column(to - 1), texRow + column(from) + 1, row + from);
@@ -712,7 +733,8 @@ void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left
 }
 
 bool Canvas::savePng(const std::string& path) const {
-    return !path.empty() && IMG_SavePNG(impl_->surface.get(), path.c_str()) == 0;
+    std::string error;
+    return writePngFast(impl_->surface.get(), path, error);
 }
 
 CanvasColor Canvas::pixel(int x, int y) const {

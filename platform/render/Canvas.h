@@ -40,6 +40,11 @@ struct CanvasColor {
 // is. An empty function keeps every pixel.
 using PixelKeep = std::function<bool(float px, float py)>;
 
+// Pixels x in [left, right), y in [top, bottom).
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // Where a shape lands: the pixels of its box's corners, in the order of the
 // local box (-0.5,-0.5), (0.5,-0.5), (0.5,0.5), (-0.5,0.5), local y pointing up.
 // The box may be rotated, scaled unevenly or mirrored: any affine image of a
@@ -129,6 +134,11 @@ public:
 
     // Sets every pixel to color as it is, without blending.
     void clear(CanvasColor color);
+
+    // Every drawing below leaves the pixels outside rect as they are, the
+    // same as a keep rule that says so, but tested once per run of pixels;
+    // none: the whole canvas. clear() ignores it.
+    void setClipRect(std::optional<PixelRect> rect);
 
     // Every fill and outline blends source-over and skips non-finite points.
     // Polygons use the nonzero rule, so either winding fills.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -116,14 +118,86 @@ bool insideQuad(const ShapeCorners& q, glm::vec2 p) {
 
 }  // namespace
 
+// The pixels whose centres an upright rectangle holds, edges included (as
+// insideQuad tests them); none when the quad is turned, even a little.
+std::optional<PixelRect> uprightRect(const ShapeCorners& q) {
+    const bool alongX = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
+    const bool alongY = q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
+    if (!alongX && !alongY) return std::nullopt;
+    for (const glm::vec2& c : q)
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return std::nullopt;
+    const double lx = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), hx = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const double ly = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), hy = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    // A flat view is a line to insideQuad, which holds points along it anywhere.
+    if (!(lx < hx) || !(ly < hy)) return std::nullopt;
+    static constexpr double kFar = 1 << 24;  // beyond any canvas, within exact float pixel centres
+    auto first = [](double lo) { return static_cast<int>(std::clamp(std::ceil(lo - 0.5), -kFar, kFar)); };
+    auto end = [](double hi) { return static_cast<int>(std::clamp(std::floor(hi - 0.5) + 1.0, -kFar, kFar)); };
+    return PixelRect{first(lx), first(ly), end(hx), end(hy)};
+}
+
+// Sets the canvas's clip rectangle for one item and takes it off after.
+class ClipScope {
+public:
+    ClipScope(Canvas& canvas, const std::optional<PixelRect>& rect) : canvas_(canvas), set_(rect.has_value()) {
+        if (set_) canvas_.setClipRect(rect);
+    }
+    ~ClipScope() {
+        if (set_) canvas_.setClipRect(std::nullopt);
+    }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    Canvas& canvas_;
+    bool set_;
+};
+
 struct ItemPainter {
     FramePainter& painter;
     Canvas& canvas;
     const DrawList& list;
+    // Per clip of the list: its chain of views as one rectangle, when every
+    // view of the chain is upright; then no pixel needs asking.
+    std::vector<std::optional<PixelRect>> rects;
 
-    // The scroll views an item lies in; empty when none.
+    void chainRects() {
+        rects.assign(list.clips.size(), std::nullopt);
+        for (std::size_t i = 0; i < list.clips.size(); ++i) {
+            std::optional<PixelRect> r;
+            bool upright = true;
+            for (int c = static_cast<int>(i); c >= 0 && upright; c = list.clips.at(static_cast<std::size_t>(c)).outer) {
+                const std::optional<PixelRect> own = uprightRect(list.clips.at(static_cast<std::size_t>(c)).corners);
+                if (!own) {
+                    upright = false;
+                    break;
+                }
+                if (!r) {
+                    r = own;
+                    continue;
+                }
+                r->left = std::max(r->left, own->left);
+                r->top = std::max(r->top, own->top);
+                r->right = std::min(r->right, own->right);
+                r->bottom = std::min(r->bottom, own->bottom);
+            }
+            if (upright && r) {
+                r->right = std::max(r->right, r->left);
+                r->bottom = std::max(r->bottom, r->top);
+                rects[i] = r;
+            }
+        }
+    }
+
+    std::optional<PixelRect> clipRect(int clip) const {
+        if (clip < 0 || static_cast<std::size_t>(clip) >= rects.size()) return std::nullopt;
+        return rects[static_cast<std::size_t>(clip)];
+    }
+
+    // The scroll views an item lies in; empty when none, or when they are
+    // one upright rectangle (set on the canvas instead).
     PixelKeep clipKeep(int clip) const {
-        if (clip < 0) return {};
+        if (clip < 0 || clipRect(clip)) return {};
         return [this, clip](float x, float y) {
             for (int c = clip; c >= 0; c = list.clips.at(static_cast<std::size_t>(c)).outer)
                 if (!insideQuad(list.clips.at(static_cast<std::size_t>(c)).corners, {x, y})) return false;
@@ -172,6 +246,7 @@ struct ItemPainter {
     }
 
     void operator()(const PictureItem& item) const {
+        const ClipScope scope(canvas, clipRect(item.clip));
         const PixelKeep keep = keepFor(item);
         const PictureLook* look = item.look;
         if (look && look->shape == PictureShape::Image) {
@@ -210,10 +285,12 @@ struct ItemPainter {
     }
 
     void operator()(const LabelItem& item) const {
+        const ClipScope scope(canvas, clipRect(item.clip));
         canvas.drawLabel(item.text, item.centre, item.pixelHeight, item.colour, clipKeep(item.clip));
     }
 
     void operator()(const BarItem& item) const {
+        const ClipScope scope(canvas, clipRect(item.clip));
         const PixelKeep keep = clipKeep(item.clip);
         canvas.fillShape(DrawShape::rectangle, item.back, item.backColour, keep);
         if (item.hasFront) canvas.fillShape(DrawShape::rectangle, item.front, item.frontColour, keep);
@@ -262,7 +339,8 @@ const CanvasImage* FramePainter::image(const std::string& relativePath) {
 
 void FramePainter::paint(Canvas& canvas, const DrawList& list) {
     canvas.clear(kBackground);
-    const ItemPainter p{*this, canvas, list};
+    ItemPainter p{*this, canvas, list, {}};
+    p.chainRects();
     for (const DrawItem& item : list.items) std::visit(p, item);
 }
 

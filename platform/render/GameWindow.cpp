@@ -1,4 +1,5 @@
 #include "platform/render/GameWindow.h"
+#include "platform/render/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -227,11 +228,7 @@ bool GameWindow::screenshot(const std::string& path, std::string& error) {
         auto* row = reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * shot->pitch);
         for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
     }
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-        error = path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return writePngFast(shot.get(), path, error);
 }
 
 Letterbox GameWindow::letterbox() const { return impl_->inWindow(); }

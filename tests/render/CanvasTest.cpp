@@ -401,3 +401,49 @@ TEST(Canvas, PngSavesAndLoadsBackTheSamePixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clip rectangle leaves exactly the pixels a keep rule asking for the same
+// rectangle (pixel centres on its edges inside) leaves: fills, outlines,
+// stretched and blitted images, at odd and whole edges.
+TEST(CanvasClipRect, LeavesTheSamePixelsAsTheSameRectangleAskedPerPixel) {
+    constexpr int kSide = 64;
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(20 * 12));
+    for (std::size_t i = 0; i < texels.size(); ++i)
+        texels[i] = (i % 3 == 0 ? 0x80FF2040u : 0xFF20A0F0u) ^ static_cast<std::uint32_t>(i * 2654435761u & 0x00FFFFFFu);
+    const CanvasImage image(20, 12, texels);
+    const ImageRuns runs(image);
+    const std::function<void(Canvas&, const PixelKeep&)> draws[] = {
+        [](Canvas& c, const PixelKeep& k) { c.fillEllipse({30.0f, 30.0f}, {25.0f, 14.0f}, 20.0f, {200, 40, 90, 180}, k); },
+        [](Canvas& c, const PixelKeep& k) {
+            c.innerOutlineShape(DrawShape::rectangle, rotatedBoxCorners({32.0f, 32.0f}, {50.0f, 30.0f}, 0.0f), 3.0f,
+                                {10, 10, 10, 255}, k);
+        },
+        [&](Canvas& c, const PixelKeep& k) {
+            c.drawImage(image, rotatedBoxCorners({31.5f, 33.2f}, {55.0f, 40.0f}, 15.0f), {255, 255, 255, 255}, k);
+        },
+        [&](Canvas& c, const PixelKeep& k) { c.blitImage(image, runs, 3, 20, false, {255, 255, 255, 255}, k); },
+        [&](Canvas& c, const PixelKeep& k) { c.blitImage(image, runs, 40, 30, true, {255, 128, 128, 200}, k); },
+    };
+    const struct {
+        float left, top, right, bottom;
+    } rects[] = {{10.0f, 12.0f, 41.0f, 50.0f}, {10.5f, 12.5f, 40.5f, 49.5f}, {-5.0f, 20.3f, 70.0f, 22.7f}};
+    for (const auto& r : rects) {
+        for (std::size_t d = 0; d < std::size(draws); ++d) {
+            Canvas byRect(kSide, kSide), byPixel(kSide, kSide);
+            byRect.clear({250, 250, 240, 255});
+            byPixel.clear({250, 250, 240, 255});
+            const auto first = [](float lo) { return static_cast<int>(std::ceil(static_cast<double>(lo) - 0.5)); };
+            const auto end = [](float hi) { return static_cast<int>(std::floor(static_cast<double>(hi) - 0.5)) + 1; };
+            byRect.setClipRect(PixelRect{first(r.left), first(r.top), end(r.right), end(r.bottom)});
+            draws[d](byRect, {});
+            draws[d](byPixel, [&](float x, float y) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; });
+            byRect.setClipRect(std::nullopt);
+            EXPECT_EQ(std::memcmp(byRect.pixels(), byPixel.pixels(), sizeof(std::uint32_t) * kSide * kSide), 0)
+                << "drawing " << d << " in " << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
+        }
+    }
+}
+
+}  // namespace
