@@ -202,6 +202,21 @@ TEST_F(Meals, ReopeningThePizzaClearsItsToppingsWhileTheBurgerKeepsItsLayers) {
     EXPECT_FALSE(feeding().listLocked());
 }
 
+// A dish left on the table behind an open panel cannot be taken through it.
+TEST_F(Meals, APanelKeepsTheDishesBehindItOutOfReach) {
+    const Ref<SceneObject> pizza = makePizza();
+    const Vec3 at = pizza->position();
+    openWith("GridBurger");
+    pointer.press(Vec2(at));
+    pointer.dragAlong(pathFrom(Vec2(at), centreOf(mouth())), kFramesPerDragPoint);
+    pointer.release();
+    w.seconds(0.2);
+    EXPECT_TRUE(hitBoxOn(pizza));
+    EXPECT_FALSE(drag(pizza).isStop);
+    EXPECT_NEAR(pizza->position().x, at.x, kNear);
+    EXPECT_NEAR(pizza->position().y, at.y, kNear);
+}
+
 // ---- the fish machine ----------------------------------------------------------------
 
 TEST_F(Meals, TheFishMachineStopsSoonAfterTheReleaseAndLeavesTheFishWhereItWas) {
