@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the care day's hygiene scene files under data/scenes/care_day/:
-the bath "WashroomSpa" (WashroomSpa.json).
+the bath "WashroomSpa" (WashroomSpa.json), tooth brushing "BrushLevel"
+(BrushLevel.json) and the toilet "comotLevel" (comotLevel.json).
 
     python3 data/gen/care_day_scenes.py
 
-The pictures are drawn by data/gen/care_day_bath_art.py and
-data/gen/care_day_feeding_art.py (the kitten); clips, machines and effects are
-in data/catalog/care_day_bath.json; the sounds are the game's shared ones.
+The pictures are drawn by data/gen/care_day_bath_art.py,
+data/gen/care_day_brush_art.py and data/gen/care_day_feeding_art.py (the
+kitten); clips, machines and effects are in data/catalog/care_day_bath.json
+and care_day_brush.json; the sounds are the game's shared ones.
 World objects are in world units. The UI canvas hangs under the camera and
 counts one unit to a pixel of the 1280 x 720 screen at every zoom.
 Standard library only; the output is committed.
@@ -310,8 +312,130 @@ def bath():
     ], objects)
 
 
+def scene_buttons(home, back, extra=()):
+    return [button("HomeButton", "homeButton", [-570, 255], "IconHome", home),
+            button("BackButton", "backButton", [-450, 255], "IconBack", back)] + list(extra)
+
+
+def camera(zoom=3.6):
+    return o("Main Camera", id="camera", position=[0, 0, -10], parts=[{"kind": "ViewCamera", "zoom": zoom}],
+             children=[o("FullScreenEffect", id="fullScreenEffect", position=[0, 0.5, 10], parts=[fx("FeedingConfetti")])])
+
+
+# ---- tooth brushing ------------------------------------------------------------------------
+# Kitty1 at (0, -1.1), scale 1: the mouth at (0, -0.35), the counter's top at y -1.8.
+
+# Far enough apart that the towel dries one at a time.
+DRY_SPOTS = [(-1.0, 0.5), (0, 0.6), (1.0, 0.5), (-1.05, -0.45), (0, -0.35), (1.05, -0.45)]
+
+
+def brushing():
+    manager = {
+        "kind": "BrushLevel", "Brush": "@brush", "past": "@paste", "FullScreenEffect": "@fullScreenEffect",
+        "HitEffect": "@hitEffect", "Towel": "@towel", "Guggles": ["@gargle0", "@gargle1"],
+        "waterSplash": "@waterSplash", "StatusSlider": "@statusSlider", "Bubbleparti": "@bubbles",
+        "OpenMouth": "@openMouth", "Glass": "@glass", "DoneButton": "@doneButton",
+    }
+    bl = lambda m: call("@manager", "BrushLevel", m)  # noqa: E731
+    head = [
+        o("Mouth", position=[0, -0.8], parts=[pv("FeedingKittyMouth", 8)]),
+        o("Horn", position=[0, 1.6], parts=[pv("BathHorn", 6)]),
+        o("OpenMouth", id="openMouth", shown=False, position=[0, -0.78], parts=[pv("BrushOpenMouth", 9)]),
+        o("Gargle0", id="gargle0", shown=False, position=[0, -0.72], parts=[pv("BrushGargle0", 9)]),
+        o("Gargle1", id="gargle1", shown=False, position=[0, -0.72], parts=[pv("BrushGargle1", 9)]),
+        o("MouthCollider", position=[0, -0.8], parts=[hb([1.2, 0.9])]),
+        o("WaterSplash", id="waterSplash", shown=False,
+          children=[o(f"Drop{i}", tag="sp", position=[x, y], parts=[pv("BathWaterDrop", 10), hb([0.5, 0.6])])
+                    for i, (x, y) in enumerate(DRY_SPOTS)]),
+    ]
+    objects = [
+        camera(),
+        sound_bank([("DropSound", "Drop", False), ("rubSound", "Teeth", False), ("ShampoSound", "Foam", True),
+                    ("LiquadSound", "Drink", False), ("CompletionSound", "Fanfare", False)]),
+        o("BrushLevel", id="manager", scripts=[manager]),
+        o("Room", parts=[pv("BathRoom", -20)]),
+        o("Kitty1", id="kitty", position=[0, -1.1], children=kitten_parts(head)),
+        o("Counter", position=[0, -2.9], parts=[pv("BrushCounter", 12)]),
+        o("brush", id="brush", position=[8, -1.95],
+          parts=[pv("BrushToothbrush", 20), hb([1.6, 0.5])],
+          scripts=[scale_hint([1.1, 1.1, 1], 0.45, enabled=False), {"kind": "SpaDrag", "isStop": True}],
+          children=[o("Paste", shown=False, position=[-0.64, 0.3], parts=[pv("BrushPaste", 21)])]),
+        o("toothPast", id="paste", position=[-8, -1.82],
+          parts=[hb([1.3, 0.65]), {"kind": "MotionMachine", "machine": "BrushSqueeze", "enabled": False}],
+          scripts=[scale_hint([1.08, 1.08, 1], 0.5), {"kind": "SpaDrag"}],
+          children=[o("Look", parts=[pv("BrushPasteTube", 20)])]),
+        o("Glass", id="glass", position=[0, -5.5],
+          parts=[hb([0.8, 1.1]), {"kind": "MotionMachine", "machine": "BrushDrink", "enabled": False}],
+          scripts=[scale_hint([1.08, 1.08, 1], 0.5), {"kind": "SpaDrag"}],
+          children=[o("Look", parts=[pv("BrushGlass", 22)],
+                      children=[o("Water", position=[0, -0.12], parts=[pv("BrushGlassWater", 21)])])]),
+        o("Towel", id="towel", position=[8, -1.72], parts=[pv("BathTowel", 20), hb([1.0, 0.9])],
+          scripts=[scale_hint([1.08, 1.08, 1], 0.5), {"kind": "SpaDrag"}]),
+        o("Bubbleparti", id="bubbles", position=[0, -0.35], parts=[fx("BrushFoam")]),
+        o("HitEffect", id="hitEffect", parts=[fx("FeedingSparkle")]),
+        o("Canvas", id="canvas", scale=0.01, children=[
+            o("StatusSlider", id="statusSlider", shown=False, position=[0, 275],
+              parts=[{"kind": "UiSlider", "size": [500, 34], "fillColour": "#5BC236", "backColour": "#E8F5E9"}]),
+        ] + scene_buttons(bl("home"), bl("back"),
+                          [button("DoneButton", "doneButton", [570, 255], "IconNext", bl("Next"), shown=False)])),
+    ]
+    write_scene("BrushLevel.json", [
+        "Tooth brushing: the tube squeezes paste onto the brush, the brush brushes at",
+        "the mouth, the glass of water rinses it, the towel dries six drops off the face.",
+    ], objects)
+
+
+# ---- the toilet -------------------------------------------------------------------------------
+# The booth round (0.63, -0.3); the pet stands at (-3.36, -2.33) at scale 0.37.
+
+def toilet():
+    manager = {
+        "kind": "ComotLevel", "curtain": "@curtain", "kitty1": "@kitty", "HitEffect": "@hitEffect",
+        "clockpanel": "@clock", "unicornHand": "@hand", "tissue": "@tissue",
+        "fullScreenEffect": "@fullScreenEffect",
+    }
+    cl = lambda m: call("@manager", "ComotLevel", m)  # noqa: E731
+    head = [o("Mouth", position=[0, -0.8], parts=[pv("FeedingKittyMouth", 8)]),
+            o("Horn", position=[0, 1.6], parts=[pv("BathHorn", 6)])]
+    objects = [
+        camera(),
+        sound_bank([("DropSound", "Drop", False), ("GuggleSound", "Bloop", False), ("SecssorSound", "Swish", False),
+                    ("DryerSound", "Chime", False), ("CombSound", "Knock", False),
+                    ("CompletionSound", "Fanfare", False)]),
+        o("ComotLevel", id="manager", scripts=[manager]),
+        o("Room", parts=[pv("BathRoom", -20)]),
+        o("Booth", position=[0.63, -0.3], parts=[pv("ToiletBooth", 0)]),
+        o("Bowl", position=[0.63, -1.2], parts=[pv("ToiletBowl", 1)]),
+        o("Kitty1", id="kitty", position=[-3.36, -2.33], scale=0.37, children=kitten_parts(head)),
+        # The curtain hangs from the booth's left edge: scaled in x it opens to a strip there.
+        o("Curtain", id="curtain", position=[-0.87, -0.25], scale=[0.2, 1, 1],
+          scripts=[scale_hint([1, 1, 1], 0.5, enabled=False, loop=0)],
+          children=[o("Look", position=[1.5, 0], parts=[pv("ToiletCurtain", 15)])]),
+        o("ClockPanel", id="clock", shown=False, position=[3.4, -0.1], parts=[pv("ToiletClock", 18)],
+          children=[o("Pivot", position=[0, -0.06], scripts=[{"kind": "Rotate", "speed": -6}],
+                      children=[o("Hand", position=[0, 0.3], parts=[pv("ToiletClockHand", 19)])])]),
+        o("handj", id="hand", shown=False, position=[-0.95, -0.5], rotation=-90,
+          parts=[pv("FeedingKittyPaw", 16), hb([0.8, 1.0])],
+          children=[o("Sheet", shown=False, position=[0, 0.3], rotation=90, parts=[pv("ToiletSheet", 17)])]),
+        o("Tissuew", id="tissue", position=[-4.9, 0.5],
+          parts=[pv("ToiletRoll", 10), hb([1.2, 1.3], enabled=False)],
+          scripts=[scale_hint([1.15, 1.15, 1], 0.45, enabled=False), {"kind": "SpaDrag"}]),
+        o("HitEffect", id="hitEffect", parts=[fx("FeedingSparkle")]),
+        o("Canvas", id="canvas", scale=0.01, children=[
+            button("StartButton", "startButton", [-336, 20], "IconPlay", cl("startComot"), size=120),
+        ] + scene_buttons(cl("home"), cl("back"),
+                          [button("NextButton", "nextButton", [570, 255], "IconNext", cl("Next"))])),
+    ]
+    write_scene("comotLevel.json", [
+        "The toilet: the start button sends the kitten behind the curtain; after the",
+        "clock a paw comes out, the child hands it the paper roll, and the kitten comes out.",
+    ], objects)
+
+
 def main():
     bath()
+    brushing()
+    toilet()
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 #include "platform/core/Game.h"
 #include "platform/media/SoundSource.h"
 #include "platform/ui/UiWidgets.h"
+#include "scenes/care_day/BrushLevel.h"
+#include "scenes/care_day/ComotLevel.h"
 #include "scenes/care_day/TubManager.h"
 #include "shell/DragMotion.h"
 #include "shell/RotateHelper.h"
@@ -28,6 +30,8 @@ using By = SpaDrag::By;
 // The bath's manager, or absent in the other scenes of the script.
 TubManager* bath() { return TubManager::instance.tryGet(); }
 TubManager& tub() { return TubManager::instance.get(); }
+BrushLevel& brushing() { return BrushLevel::instance.get(); }
+ComotLevel& toilet() { return ComotLevel::instance.get(); }
 
 // Without a bank, or without its drop sound, the drag goes on silently.
 void playDropSound(SpaDrag&) {
@@ -118,7 +122,7 @@ const std::array<SpaDrag::PointerRow, 6> SpaDrag::kReleaseRows{{
      }},
 }};
 
-const std::array<SpaDrag::OverlapRow, 12> SpaDrag::kOverlapBegin{{
+const std::array<SpaDrag::OverlapRow, 15> SpaDrag::kOverlapBegin{{
     {kShower, By::name, "tubfront", nullptr, [](SpaDrag& d, Ref<SceneObject> o) { tub().TouchShower(own(d), o); }},
     {kFoamLiquid, By::name, "tubfront", nullptr,
      [](SpaDrag& d, Ref<SceneObject> o) { tub().TouchFoamLiquid(own(d), o); }},
@@ -138,14 +142,21 @@ const std::array<SpaDrag::OverlapRow, 12> SpaDrag::kOverlapBegin{{
      [](SpaDrag& d, Ref<SceneObject> o) { tub().HornWaterDropCollider(own(d), o); }},
     {"oilBottle", By::tag, "wrinkle", "wrinkle2",
      [](SpaDrag& d, Ref<SceneObject> o) { tub().TouchOilBottle(own(d), o); }},
+    {"toothPast", By::name, "brush", nullptr, [](SpaDrag& d, Ref<SceneObject> o) { brushing().TouchPaste(own(d), o); }},
+    {"Glass", By::name, "MouthCollider", nullptr,
+     [](SpaDrag& d, Ref<SceneObject> o) { brushing().TouchGlass(own(d), o); }},
+    {"Tissuew", By::name, "handj", nullptr, [](SpaDrag&, Ref<SceneObject>) { toilet().TissueTouch(); }},
 }};
 
 // Once per physics step for every pair in contact.
-const std::array<SpaDrag::OverlapRow, 3> SpaDrag::kOverlapStay{{
+const std::array<SpaDrag::OverlapRow, 5> SpaDrag::kOverlapStay{{
     {kGridShower, By::tag, "wrinkle", nullptr, [](SpaDrag& d, Ref<SceneObject> o) { tub().WrinkleCollider(own(d), o); }},
     {kGridShower, By::tag, "wrinkle2", nullptr,
      [](SpaDrag& d, Ref<SceneObject> o) { tub().WrinkleCollider2(own(d), o); }},
     {"earCollider", By::tag, "germs", nullptr, [](SpaDrag& d, Ref<SceneObject> o) { tub().GermsCollider(own(d), o); }},
+    {"brush", By::name, "MouthCollider", nullptr,
+     [](SpaDrag& d, Ref<SceneObject> o) { brushing().BrushCollider(own(d), o); }},
+    {"Towel", By::tag, "sp", nullptr, [](SpaDrag& d, Ref<SceneObject> o) { brushing().TowelCollider(own(d), o); }},
 }};
 
 void SpaDrag::describe(ClassBuilder<SpaDrag>& c) {

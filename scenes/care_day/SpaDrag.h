@@ -59,8 +59,8 @@ public:
 
     static const std::array<PointerRow, 6> kPressRows;
     static const std::array<PointerRow, 6> kReleaseRows;
-    static const std::array<OverlapRow, 12> kOverlapBegin;
-    static const std::array<OverlapRow, 3> kOverlapStay;
+    static const std::array<OverlapRow, 15> kOverlapBegin;
+    static const std::array<OverlapRow, 5> kOverlapStay;
 };
 
 }  // namespace careday

@@ -16,8 +16,7 @@
 
 namespace careday::test {
 
-// Scenes the bath's buttons lead to that are not built yet.
-inline void useBathScenes(TestWorld& w) { useGameScenes(w, {"BrushLevel"}); }
+inline void useBathScenes(TestWorld& w) { useGameScenes(w); }
 
 inline float cameraZoom(TestWorld& w) { return w.game().system<Viewport>().camera()->zoom; }
 inline Vec3 cameraAt(TestWorld& w) { return w.game().system<Viewport>().camera()->object().localPosition(); }
