@@ -10,6 +10,7 @@
 #include "platform/ui/UiSelection.h"
 #include "platform/ui/UiWidgets.h"
 #include "shell/ScaleHelper2.h"
+#include "shell/MusicSwitch.h"
 
 namespace careday {
 
@@ -80,16 +81,6 @@ void selectionGirl::GoToMainPage() { game().scenes().load(kHomeScene); }
 
 void selectionGirl::GoToSelectionPage() { game().scenes().load(kPageScene); }
 
-void selectionGirl::SoundSwitch() {
-    Ref<UiPicture> button = game().system<UiSelection>().pressed->find<UiPicture>();
-    if (isSound) {
-        button->picture = SoundOn;
-        bgSound->play();
-    } else {
-        button->picture = SoundOff;
-        bgSound->stop();
-    }
-    isSound = !isSound;
-}
+void selectionGirl::SoundSwitch() { switchMusic(game(), isSound, SoundOn, SoundOff, bgSound.get()); }
 
 }  // namespace careday

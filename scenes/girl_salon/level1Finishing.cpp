@@ -13,6 +13,7 @@
 #include "scenes/girl_salon/level1Drag.h"
 #include "shell/DragMotion.h"
 #include "shell/ScaleHelper2.h"
+#include "shell/MusicSwitch.h"
 
 namespace careday {
 
@@ -364,16 +365,6 @@ void level1::mainPage() { game().scenes().load(kHomeScene); }
 // Kept as it is: the girl level board ("selectionPage") is the way on.
 void level1::nextlevel() {}
 
-void level1::SoundSwitch() {
-    Ref<UiPicture> button = game().system<UiSelection>().pressed->find<UiPicture>();
-    if (isSound) {
-        button->picture = SoundOn;
-        bgSound->play();
-    } else {
-        button->picture = SoundOff;
-        bgSound->stop();
-    }
-    isSound = !isSound;
-}
+void level1::SoundSwitch() { switchMusic(game(), isSound, SoundOn, SoundOff, bgSound.get()); }
 
 }  // namespace careday

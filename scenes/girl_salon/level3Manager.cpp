@@ -11,6 +11,7 @@
 #include "scenes/pony_salon/Drag.h"
 #include "shell/ScaleHelper2.h"
 #include "shell/SoundsManagerr.h"
+#include "shell/MusicSwitch.h"
 
 namespace careday {
 
@@ -460,16 +461,6 @@ void level3Manager::Home() { game().scenes().load(kHomeScene); }
 void level3Manager::LoadNextScene() { game().scenes().load(kNextScene); }
 
 // The first press stops the music.
-void level3Manager::SoundSwitch() {
-    Ref<UiPicture> button = game().system<UiSelection>().pressed->find<UiPicture>();
-    if (isSound) {
-        button->picture = SoundOn;
-        bgSound->play();
-    } else {
-        button->picture = SoundOff;
-        bgSound->stop();
-    }
-    isSound = !isSound;
-}
+void level3Manager::SoundSwitch() { switchMusic(game(), isSound, SoundOn, SoundOff, bgSound.get()); }
 
 }  // namespace careday

@@ -17,6 +17,7 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/girl_tailoring/level4.h"
 #include "shell/ScaleHelper2.h"
+#include "shell/MusicSwitch.h"
 
 namespace careday {
 
@@ -233,17 +234,6 @@ void level4::retry() { game().scenes().load(kTailoringScene); }
 
 void level4::mainPage() { game().scenes().load(kHomeScene); }
 
-// Not stored: every visit starts with the music on.
-void level4::SoundSwitch() {
-    Ref<UiPicture> button = pressedWidget(game())->find<UiPicture>();
-    if (isSound) {
-        button->picture = SoundOn;
-        bgSound->play();
-    } else {
-        button->picture = SoundOff;
-        bgSound->stop();
-    }
-    isSound = !isSound;
-}
+void level4::SoundSwitch() { switchMusic(game(), isSound, SoundOn, SoundOff, bgSound.get()); }
 
 }  // namespace careday
