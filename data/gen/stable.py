@@ -561,11 +561,11 @@ DECO = [
     ("Plant", [-8.1, -1.5], "ellipse", ["#5BC236", "#86C95F", "#6FB34C"], [0.9, 1.2], {}),
     ("Rug", [-3.0, -3.1], "roundedRectangle", ["#F26B6B", "#AF7AC5", "#5AA9E6"], [2.6, 0.9], {"corner": 0.45}),
     ("Ball", [-1.8, -1.55], "ellipse", ["#FF8FC8", "#FFD23F", "#5BC236"], [0.6, 0.6], {}),
-    ("Bell", [7.4, 2.8], "polygon", ["#FFC61A", "#A7A2B0", "#FF8FC8"], [0.6, 0.7],
+    ("Bell", [3.0, 3.5], "polygon", ["#FFC61A", "#A7A2B0", "#FF8FC8"], [0.6, 0.7],
      {"points": [[-0.5, -0.5], [-0.35, -0.2], [-0.3, 0.3], [0.0, 0.5], [0.3, 0.3], [0.35, -0.2], [0.5, -0.5]]}),
     ("Lamp", [-6.3, 0.4], "polygon", ["#FFE066", "#FFB347", "#BFE8FF"], [0.7, 0.6],
      {"points": [[-0.3, 0.5], [0.3, 0.5], [0.5, -0.5], [-0.5, -0.5]]}),
-    ("Pot", [7.8, -1.9], "polygon", ["#B5703A", "#F26B6B", "#5AA9E6"], [0.8, 0.8],
+    ("Pot", [5.3, -1.35], "polygon", ["#B5703A", "#F26B6B", "#5AA9E6"], [0.8, 0.8],
      {"points": [[-0.5, 0.5], [0.5, 0.5], [0.35, -0.5], [-0.35, -0.5]]}),
 ]
 DECO_LOOKS = 3
@@ -575,20 +575,24 @@ for category, _, shape, colours, size, more in DECO:
         pic("StableDeco%s%d" % (category, i), shape, colour, size, **more)
 
 # The two extra spots take pictures of their own lists.
-EXTRA = [("Garland", [-0.5, 4.0], "roundedRectangle", ["#FF8FC8", "#FFC61A", "#5BC236"], [4.0, 0.3], {"corner": 0.5}),
-         ("Banner", [3.0, -0.45], "roundedRectangle", ["#5AA9E6", "#AF7AC5", "#F26B6B"], [2.2, 0.35], {"corner": 0.5})]
+# (their spots are UI pictures: canvas units)
+EXTRA = [("Garland", [-25, 200], "roundedRectangle", ["#FF8FC8", "#FFC61A", "#5BC236"], [4.0, 0.3], {"corner": 0.5}),
+         ("Banner", [205, -222], "roundedRectangle", ["#5AA9E6", "#AF7AC5", "#F26B6B"], [2.2, 0.35], {"corner": 0.5})]
 for category, _, shape, colours, size, more in EXTRA:
     for i, colour in enumerate(colours):
         pic("StableDeco%s%d" % (category, i), shape, colour, size, **more)
 
 pic("StableBarPanel", "roundedRectangle", "#FFF4E0", [300, 90], corner=0.45)
-pic("StableCategoryPanel", "roundedRectangle", "#FFF4E0", [136, 420], corner=0.15)
+pic("StableCategoryPanel", "roundedRectangle", "#FFF4E0", [196, 420], corner=0.15)
 pic("StableItemPanel", "roundedRectangle", "#FFF4E0", [130, 300], corner=0.2)
 pic("StableYardButton", "ellipse", "#86C95F", [70, 70])
+pic("StableDecoButton", "ellipse", "#FF8FC8", [70, 70])
+pic("StableFoodButton", "ellipse", "#FFB347", [70, 70])
+pic("StableExtraBack", "ellipse", "#F0DFC4", [50, 50])
 
 # Canvas units (0.02 world units each).
-LEFT_POS = [-370, -15]       # the category buttons' rest
-GRID_START = [-560, -10]     # where they wait before the decoration opens
+LEFT_POS = [-335, -10]       # the category buttons' rest
+GRID_START = [-600, -10]     # where they wait before the decoration opens
 RIGHT_POS = [375, -10]       # the open panel's anchor: a panel parked 500 below it is off the screen
 CATEGORY_CELL = 58  # two columns of seven
 
@@ -601,12 +605,24 @@ def deco_spots():
 
 def category_grid():
     rows = (len(DECO) + 1) // 2
-    buttons = [obj(str(k), [(k % 2 - 0.5) * CATEGORY_CELL, (rows - 1) * CATEGORY_CELL / 2 - (k // 2) * CATEGORY_CELL],
-                   parts=[ui_picture("StableDeco%s0" % category, [48, 48]), button()])
+    top = (rows - 1) * CATEGORY_CELL / 2
+    buttons = [obj(str(k), [(k % 2 - 1) * CATEGORY_CELL, top - (k // 2) * CATEGORY_CELL],
+                   parts=[ui_picture("StableDeco%s0" % category, [48, 48]), button(manager_call("showGrid"))])
                for k, (category, *_rest) in enumerate(DECO)]
+    # A third column: the two extra spots' looks, three each.
+    extras = []
+    for e, (category, *_rest) in enumerate(EXTRA):
+        method = "ChangeFirstDeco%d" % (e + 2)
+        extras.append(obj(category + "Buttons", children=[
+            obj(str(i), [CATEGORY_CELL, top - (e * DECO_LOOKS + i) * CATEGORY_CELL],
+                parts=[ui_picture("StableExtraBack", [50, 50]), button(manager_call(method))],
+                children=[obj("Look", parts=[ui_picture("StableDeco%s%d" % (category, i), [44, 12 if e == 0 else 14],
+                                                        pointerTarget=False)])])
+            for i in range(DECO_LOOKS)]))
     return obj("buttonGrid", GRID_START, id="buttonGrid", children=[
         obj("Panel", parts=[ui_picture("StableCategoryPanel", pointerTarget=False)]),
         obj("Categories", children=buttons),
+        *extras,
     ])
 
 
@@ -614,7 +630,8 @@ def deco_panels():
     panels = []
     parked = [RIGHT_POS[0], RIGHT_POS[1] - 500]
     for k, (category, *_rest) in enumerate(DECO):
-        items = [obj(str(i), [0, 90 - i * 90], parts=[ui_picture("StableDeco%s%d" % (category, i), [64, 64]), button()],
+        items = [obj(str(i), [0, 90 - i * 90], parts=[ui_picture("StableDeco%s%d" % (category, i), [64, 64]),
+                                                      button(manager_call("ChangeFirstDeco"))],
                      children=[obj("Look", parts=[ui_picture("StableDeco%s%d" % (category, i), [64, 64],
                                                              pointerTarget=False)])])
                  for i in range(DECO_LOOKS)]
@@ -625,14 +642,135 @@ def deco_panels():
 
 
 def deco_bar():
-    # Shown when a chain ends: the way to the yard.
-    return obj("dcobuton", [0, -200], id="dcobuton", shown=False, children=[
+    # Shown when a chain ends: the categories again, the yard (once), the horse's food.
+    return obj("dcobuton", [-20, -212], id="dcobuton", shown=False, children=[
         obj("Panel", parts=[ui_picture("StableBarPanel", pointerTarget=False)]),
-        obj("YardButton", [-90, 0], id="yardButton", parts=[
+        obj("DecoButton", [-80, 0], id="decoButton", parts=[
+            ui_picture("StableDecoButton"), button(manager_call("ShowDeco"))], children=[
+            obj("Star", parts=[ui_picture("StableDecoStar0", [40, 40], pointerTarget=False)])]),
+        obj("YardButton", [0, 0], id="yardButton", parts=[
             ui_picture("StableYardButton"), button(manager_call("OpenYard"))], children=[
             obj("Shovel", [0, 0], rotation=-30, parts=[ui_picture("StableShovel", [44, 32], pointerTarget=False)]),
             obj("Dung", [10, 16], parts=[ui_picture("StableDung", [22, 16], pointerTarget=False)])]),
+        obj("FoodButton", [80, 0], id="foodButton", parts=[
+            ui_picture("StableFoodButton"), button(manager_call("ShowFood"))], children=[
+            obj("Apple", parts=[ui_picture("StableFoodApple", [40, 40], pointerTarget=False)])]),
     ])
+
+
+# ---- feeding the horse ------------------------------------------------------------------------------------
+
+FOODS = [
+    ("Apple", "ellipse", "#F26B6B", [0.6, 0.62], {}),
+    ("Carrot", "polygon", "#FFB347", [0.4, 0.8], {"points": [[-0.5, 0.5], [0.5, 0.5], [0.0, -0.5]]}),
+    ("Hay", "roundedRectangle", "#F4D774", [0.8, 0.5], {"corner": 0.3}),
+    ("Sugar", "roundedRectangle", "#FFFFFF", [0.45, 0.45], {"corner": 0.15}),
+    ("Pear", "polygon", "#A5D65A", [0.55, 0.7],
+     {"points": [[0.0, 0.5], [0.2, 0.2], [0.5, -0.2], [0.3, -0.5], [-0.3, -0.5], [-0.5, -0.2], [-0.2, 0.2]]}),
+    ("Corn", "roundedRectangle", "#FFD23F", [0.35, 0.8], {"corner": 0.5}),
+    ("Melon", "polygon", "#F26B6B", [0.8, 0.5], {"points": [[-0.5, 0.5], [0.5, 0.5], [0.0, -0.5]]}),
+    ("Oats", "ellipse", "#E0C097", [0.7, 0.45], {}),
+]
+for name, shape, colour, size, more in FOODS:
+    pic("StableFood%s" % name, shape, colour, size, **more)
+
+pic("StableFoodPanel", "roundedRectangle", "#FFF4E0", [130, 380], corner=0.15)
+pic("StableCountBadge", "ellipse", "#FFB347", [44, 44])
+pic("StableArrowUp", "polygon", "#5AA9E6", [50, 34], points=[[0.0, 0.5], [0.5, -0.5], [-0.5, -0.5]])
+pic("StableArrowDown", "polygon", "#5AA9E6", [50, 34], points=[[0.0, -0.5], [0.5, 0.5], [-0.5, 0.5]])
+pic("StableTableTop", "roundedRectangle", "#B5703A", [2.6, 0.3], corner=0.4)
+pic("StableTableLeg", "roundedRectangle", "#8E5A2E", [0.22, 0.8], corner=0.3)
+pic("StablePlate", "ellipse", "#FFFFFF", [1.1, 0.3])
+pic("StableFoodArrowNext", "polygon", "#5BC236", [0.5, 0.5], points=[[-0.5, 0.5], [0.5, 0.0], [-0.5, -0.5]])
+pic("StableFoodArrowBack", "polygon", "#5BC236", [0.5, 0.5], points=[[0.5, 0.5], [-0.5, 0.0], [0.5, -0.5]])
+
+FOOD_VIEW = [110, 290]
+FOOD_CELL = 80
+FOOD_PANEL_START = [0, -650]  # below the screen until the food button
+TABLE_SPOT = [-0.93, -2.6]     # world: the plate comes under the horse's mouth, less (0.3, 2)
+HORSE_START = [-12.0, -1.0]
+HORSE_PONY = 4
+
+
+def food_panel():
+    foods = [obj(str(i), [0, (len(FOODS) - 1) * FOOD_CELL / 2 - i * FOOD_CELL],
+                 parts=[ui_picture("StableExtraBack", [70, 70]), button(manager_call("SelectFood"))],
+                 children=[obj("Look", parts=[ui_picture("StableFood%s" % name, [52, 52], pointerTarget=False)])])
+             for i, (name, *_rest) in enumerate(FOODS)]
+    grid = obj("FoodGrid", [RIGHT_POS[0] - 200 + 400, RIGHT_POS[1]], id="foodGrid", children=[
+        obj("Panel", parts=[ui_picture("StableFoodPanel", pointerTarget=False)]),
+        obj("FoodList", id="foodList", parts=[
+            {"kind": "UiScrollView", "size": FOOD_VIEW, "scrollHorizontal": False,
+             "contentSize": [FOOD_VIEW[0], len(FOODS) * FOOD_CELL], "content": "@foodContent",
+             "verticalScrollbar": "@foodBar"}], children=[
+            obj("FoodContent", id="foodContent", children=foods)]),
+        obj("Scrollbar", [58, 0], id="foodBar", parts=[
+            {"kind": "UiScrollbar", "size": [8, FOOD_VIEW[1]], "value": 1, "handleColour": "#A36B3A",
+             "backColour": "#F0DFC4"}]),
+        obj("Up", [0, 165], id="upButton", parts=[ui_picture("StableArrowUp"), button(manager_call("Up"))]),
+        obj("Down", [0, -165], id="downButton", parts=[ui_picture("StableArrowDown"), button(manager_call("Down"))]),
+        obj("CountBadge", [-62, 170], parts=[ui_picture("StableCountBadge", pointerTarget=False)], children=[
+            obj("FoodCounter", id="foodCounter", shown=False, parts=[
+                {"kind": "UiLabel", "text": "0", "size": [44, 30], "fontSize": 26, "colour": "#4B3550"}])]),
+    ])
+    return obj("FoodParent", FOOD_PANEL_START, id="foodParent", children=[grid])
+
+
+def food_table():
+    arrows = [
+        obj("leftz", [1.05, 0.45], id="leftz", parts=[box([0.6, 0.6]), view("StableFoodArrowNext", 33)],
+            scripts=[drag(isStop=True), pulse(True, 1.15, 0.3)]),
+        obj("rightz", [-1.05, 0.45], id="rightz", parts=[box([0.6, 0.6]), view("StableFoodArrowBack", 33)],
+            scripts=[drag(isStop=True), pulse(True, 1.15, 0.3)]),
+    ]
+    table = obj("FoodTable", [0, -6.0], id="foodTable", children=[
+        obj("Leg", [-1.0, -0.55], parts=[view("StableTableLeg", 30)]),
+        obj("Leg", [1.0, -0.55], parts=[view("StableTableLeg", 30)]),
+        obj("Top", [0, -0.1], parts=[view("StableTableTop", 31)]),
+        obj("Plate", [0, 0.45], children=[
+            obj("PlateLook", [0, -0.2], parts=[view("StablePlate", 32)]),
+            obj("eatenFood", id="eatenFood", shown=False, parts=[box([0.8, 0.8]), view("StableFoodApple", 34)],
+                scripts=[drag(), hint_scale(False, 1.12, 0.4)])]),
+        *arrows,
+        hand("FoodHand", "foodHand", [0.3, -0.55]),
+    ])
+    return obj("TableSpot", TABLE_SPOT, children=[table])
+
+
+def the_horse():
+    # The kit's pony rig, placed as in the chooser, a little bigger; its mouth takes the food.
+    n, o = HORSE_PONY, 22
+    return obj("Horse", HORSE_START, id="horse", scale=1.3, children=[obj("Body", parts=[view("PonyBody%d" % n, o + 4)], children=[
+        obj("BacktLeg2", [-0.78, -0.8], parts=[view("PonyBackLeg%d" % n, o + 2)]),
+        obj("FrontLeg2", [0.5, -0.8], parts=[view("PonyFrontLeg%d" % n, o + 2)]),
+        obj("BacktLeg1", [-0.5, -0.86], parts=[view("PonyBackLeg%d" % n, o + 3)]),
+        obj("FrontLeg1", [0.78, -0.86], parts=[view("PonyFrontLeg%d" % n, o + 3)]),
+        obj("Tail", [-1.25, 0.12], rotation=24, parts=[view("PonyTail%d" % n, o + 3)]),
+        obj("Face", [1.08, 0.95], parts=[view("PonyFace%d" % n, o + 6)], children=[
+            obj("LeftEar", [-0.2, 0.63], parts=[view("PonyEar%d" % n, o + 4)]),
+            obj("RightEar", [0.08, 0.57], parts=[view("PonyEar%d" % n, o + 4)]),
+            obj("Mane", [-0.5, 0.05], rotation=-12, parts=[view("PonyMane%d" % n, o + 5)]),
+            obj("Mouthcollider", [0.38, -0.42], parts=[box([0.6, 0.5])])]),
+    ])])
+
+
+def corner_buttons():
+    return [
+        obj("HomeButton", [410, 185], id="homeButton", parts=[ui_picture("IconHome", [60, 60]),
+                                                              button(manager_call("Home"))]),
+        obj("NextButton", [340, 185], id="nextButton", parts=[ui_picture("IconNext", [60, 60]),
+                                                              button(manager_call("LLLLLoadLevel", "Level4"))]),
+        obj("BackButton", [270, 185], id="backButton", parts=[ui_picture("IconBack", [60, 60]),
+                                                              button(manager_call("LLLLLoadLevel", "selection"))]),
+        obj("FoodDoneButton", [300, -215], id="foodDoneButton", shown=False, parts=[
+            ui_picture("IconRetry", [60, 60]), button(manager_call("HideFoodSystem"))]),
+    ]
+
+
+def extra_spots():
+    return [obj("FirstImage%d" % (e + 2), at, id="firstImageExtra%d" % e, shown=False,
+                parts=[ui_picture("StableDeco%s0" % category, [size[0] * 50, size[1] * 50], pointerTarget=False)])
+            for e, (category, at, _shape, _colours, size, _more) in enumerate(EXTRA)]
 
 
 # ---- the scene ----------------------------------------------------------------------------------------------
@@ -668,19 +806,28 @@ def manager():
         "dcobuton": "@dcobuton", "buttonGrid": "@buttonGrid", "Leftpos": "@leftPos", "RightPos": "@rightPos",
         "decogrids": ["@decoGrid%d" % k for k in range(len(DECO))],
         "yardButton": "@yardButton",
+        "FirstImage2": "@firstImageExtra0", "FirstImage3": "@firstImageExtra1",
+        "FirstImageSprites2": ["StableDecoGarland%d" % i for i in range(DECO_LOOKS)],
+        "FirstImageSprites3": ["StableDecoBanner%d" % i for i in range(DECO_LOOKS)],
+        "DecoPrefabe": "@flyingDeco", "FoodParent": "@foodParent", "FoodGrid": "@foodGrid", "sbbbbbb": "@foodBar",
+        "sb": "@foodBar", "FoodCounter": "@foodCounter", "FoodTable": "@foodTable", "horse": "@horse",
+        "EatenFood": "@eatenFood", "FoodHand": "@foodHand", "leftButton": "@leftz", "rightbutton": "@rightz",
+        "foodDoneButton": "@foodDoneButton", "homeButton": "@homeButton", "nexxtButton": "@nextButton",
+        "BackButton": "@backButton",
         **{("FirstImage0" if k == 0 else "FirstImage0%d" % k): "@firstImage%d" % k for k in range(len(DECO))},
     }
 
 
 def level5():
     canvas = obj("Canvas", scale=0.02, children=[
+        *extra_spots(),
         category_grid(),
         *deco_panels(),
         obj("Leftpos", LEFT_POS, id="leftPos"),
         obj("RightPos", RIGHT_POS, id="rightPos"),
+        food_panel(),
         deco_bar(),
-        obj("HomeButton", [410, 185], id="homeButton", parts=[ui_picture("IconHome", [60, 60]),
-                                                               button(manager_call("Home"))]),
+        *corner_buttons(),
     ])
     hints = [
         hand("pooHand", "pooHand", [DUNG[0][0] + 0.3, DUNG[0][1] + 0.7]),
@@ -706,6 +853,8 @@ def level5():
             net(), duster(), cloth(), mop(),
             shovel(), rake(), seed_bucket(), glove(),
             *wash_tools(),
+            the_horse(),
+            food_table(),
             *hints,
             effects_objects(),
             canvas,

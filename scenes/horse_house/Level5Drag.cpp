@@ -6,7 +6,9 @@
 #include "platform/core/Game.h"
 #include "platform/services/IndexNamedButton.h"
 #include "scenes/horse_house/Level5Manager.h"
+#include "platform/tween/Tweener.h"
 #include "shell/DragMotion.h"
+#include "shell/HeartBeatAnimationEffect.h"
 #include "shell/SoundsManagerr.h"
 
 namespace careday {
@@ -16,8 +18,16 @@ namespace {
 constexpr const char* kLitterTag = "sp";
 constexpr const char* kBigItemTag = "Bigger";
 constexpr int kBinHighlightChild = 0;  // the bin's glow while litter is held
+const Vec3 kArrowWobble{1.5f, 1.5f, 1.5f};
+constexpr float kArrowWobbleTime = 0.3f;
 
 Level5Manager& stable() { return Level5Manager::instance.get(); }
+
+// A food arrow pressed: it stops pulsing for good and wobbles.
+void arrowPressed(SceneObject& arrow) {
+    arrow.find<HeartBeatAnimationEffect>()->setEnabled(false);
+    tweenWobbleScale(arrow.ref(), kArrowWobble, kArrowWobbleTime);
+}
 
 // Without a bank, or without its drop sound, the drag goes on silently.
 void playDropSound() {
@@ -56,7 +66,7 @@ void dispatch(std::span<const Level5Drag::OverlapRow> rows, const Ref<SceneObjec
 
 }  // namespace
 
-const std::array<Level5Drag::OverlapRow, 12> Level5Drag::kOverlapBegin{{
+const std::array<Level5Drag::OverlapRow, 13> Level5Drag::kOverlapBegin{{
     // A big item on the place of its own number.
     {By::tag, "Bigger", By::ownName, "",
      [](Ref<SceneObject> own, Ref<SceneObject> other) { stable().ApplyShadow(own, other); }},
@@ -86,6 +96,9 @@ const std::array<Level5Drag::OverlapRow, 12> Level5Drag::kOverlapBegin{{
      [](Ref<SceneObject>, Ref<SceneObject> other) { stable().TowelCollider(other); }},
     // The hammer on the tyre.
     {By::name, "hammer", By::name, "tyre", [](Ref<SceneObject>, Ref<SceneObject>) { stable().HammerCollider(); }},
+    // A food at the horse's mouth.
+    {By::name, "eatenFood", By::name, "Mouthcollider",
+     [](Ref<SceneObject> own, Ref<SceneObject>) { stable().EatFood(own); }},
 }};
 
 // Rubbing works on every physics step of contact.
@@ -115,6 +128,14 @@ void Level5Drag::onPress() {
     isDone = false;
     startPos = self.localPosition();
     playDropSound();
+    if (self.name() == "rightz") {
+        stable().Right();
+        arrowPressed(self);
+    }
+    if (self.name() == "leftz") {
+        stable().Left();
+        arrowPressed(self);
+    }
     if (self.tag() == kLitterTag) stable().Bin->childAt(kBinHighlightChild)->setShown(true);
     if (self.tag() == kBigItemTag) outlineOf(self)->setShown(true);
 }

@@ -47,7 +47,7 @@ public:
         const char* other;
         void (*action)(Ref<SceneObject> own, Ref<SceneObject> other);
     };
-    static const std::array<OverlapRow, 12> kOverlapBegin;
+    static const std::array<OverlapRow, 13> kOverlapBegin;
     static const std::array<OverlapRow, 4> kOverlapStay;
 };
 

@@ -161,10 +161,22 @@ void Level5Manager::describe(ClassBuilder<Level5Manager>& c) {
         .method("ShowDeco", &Level5Manager::ShowDeco)
         .method("SkipStep", &Level5Manager::SkipStep)
         .method("OpenYard", &Level5Manager::OpenYard)
+        .method("showGrid", &Level5Manager::showGrid)
+        .method("ChangeFirstDeco", &Level5Manager::ChangeFirstDeco)
+        .method("ChangeFirstDeco2", &Level5Manager::ChangeFirstDeco2)
+        .method("ChangeFirstDeco3", &Level5Manager::ChangeFirstDeco3)
+        .method("ShowFood", &Level5Manager::ShowFood)
+        .method("SelectFood", &Level5Manager::SelectFood)
+        .method("Up", &Level5Manager::Up)
+        .method("Down", &Level5Manager::Down)
+        .method("HideFoodSystem", &Level5Manager::HideFoodSystem)
+        .method("tweenOnUpdateCallBack1", &Level5Manager::tweenOnUpdateCallBack1)
         .method("Home", &Level5Manager::Home)
         .method("LLLLLoadLevel", &Level5Manager::LLLLLoadLevel);
     addSequence(c, "StartRubing", &Level5Manager::StartRubing);
     addSequence(c, "HideHammer", &Level5Manager::HideHammer);
+    addSequence(c, "sliderr", &Level5Manager::sliderr);
+    addSequence(c, "hideFood", &Level5Manager::hideFood);
 }
 CAREDAY_REGISTER(Level5Manager);
 

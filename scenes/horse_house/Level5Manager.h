@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,24 @@ public:
     void TowelCollider(Ref<SceneObject> collision);
     void HammerCollider();
 
+    // Decoration: the category buttons, the item buttons, the two extra spots' buttons.
+    void showGrid();
+    void ChangeFirstDeco();
+    void ChangeFirstDeco2();
+    void ChangeFirstDeco3();
+
+    // Feeding: the food button, the foods, the scroll buttons, the arrows
+    // (through Level5Drag) and the food at the mouth.
+    void ShowFood();
+    void SelectFood();
+    void Up();
+    void Down();
+    void Left();
+    void Right();
+    void EatFood(Ref<SceneObject> obj);
+    void tweenOnUpdateCallBack1(float value);
+    void HideFoodSystem();
+
     // Leaving the stable.
     void Home();
     void LLLLLoadLevel(std::string levelName);
@@ -154,6 +173,11 @@ public:
     Sequence Waitt(Ref<SceneObject> obj, Ref<SceneObject> collision);
     Sequence StartRubing();
     Sequence HideHammer();
+    Sequence sliderr();
+    Sequence hideFood();
+
+    // The decorated spot of each category panel.
+    static const std::array<Ref<SceneObject> Level5Manager::*, 14> kFirstImages;
 
 private:
     void PlayEffect();
@@ -161,8 +185,15 @@ private:
     bool fade(const Ref<SceneObject>& piece, float amount);
     void park(const Ref<SceneObject>& tool);
     void hitAt(const Vec3& where);
+    void gen(Ref<SceneObject> button, Ref<SceneObject> target);
+    void flyCopy(const Ref<SceneObject>& from, const Picture& look, const Vec3& to);
+    void showCount();
 
     bool yardOpened_ = false;
+    // Where the corner buttons stood before the food panel first opened.
+    std::vector<Vec3> cornerHomes_;
+    // The queue entry on the table (put there by an arrow), or -1.
+    int onTable_ = -1;
 };
 
 }  // namespace careday

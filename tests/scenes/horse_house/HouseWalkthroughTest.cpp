@@ -96,8 +96,8 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheHouseIsBuiltPaintedAndDecoratedThenTh
 }
 
 // The stable from the home screen's stable button: the stable cleaned, then
-// the yard, each chain ending in the decoration bar.
-TEST(HouseWalkthrough, FromTheHomeScreenTheStableAndThenTheYardAreCleanedUpToTheDecoration) {
+// the yard, each chain ending in the decoration bar; then decorated and the horse fed.
+TEST(HouseWalkthrough, FromTheHomeScreenTheStableAndTheYardAreCleanedTheStableDecoratedAndTheHorseFed) {
     TestWorld w;
     useGameScenes(w);
     PointerDriver pointer(w);
@@ -119,6 +119,39 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheStableAndThenTheYardAreCleanedUpToThe
     EXPECT_TRUE(m.dcobuton->shownSelf());
     EXPECT_NEAR(m.BlueBin->position().x, 5.631f, 1e-3f);
     EXPECT_EQ(w.sceneName(), "Level5");
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+
+    // Two spots decorated, the garland hung.
+    play.tapUi(w.object("Categories")->childAt(0));
+    w.seconds(0.6);
+    play.tapUi(m.decogrids.at(0)->findChild("Items")->childAt(1));
+    play.tapUi(w.object("DecoButton"));
+    w.seconds(0.6);
+    play.tapUi(w.object("Categories")->childAt(5));
+    w.seconds(0.6);
+    play.tapUi(m.decogrids.at(5)->findChild("Items")->childAt(0));
+    play.tapUi(w.object("DecoButton"));
+    w.seconds(0.6);
+    play.tapUi(w.object("GarlandButtons")->childAt(2));
+    EXPECT_TRUE(m.FirstImage0->shownSelf());
+    EXPECT_TRUE(m.FirstImage05->shownSelf());
+    EXPECT_TRUE(m.FirstImage2->object().shownSelf());
+
+    // The horse comes to the table and eats an apple, then a carrot.
+    play.tapUi(w.object("FoodButton"));
+    w.seconds(1.1);
+    play.tapUi(w.object("FoodContent")->childAt(0));
+    play.tapUi(w.object("FoodContent")->childAt(1));
+    w.seconds(0.6);
+    for (int meal = 0; meal < 2; ++meal) {
+        ASSERT_TRUE(m.EatenFood->shownSelf());
+        play.grab(m.EatenFood);
+        play.over(boxCentre(w.object("Mouthcollider")), 3);
+        play.letGo();
+        EXPECT_TRUE(m.isEating);
+        w.seconds(5.1);
+    }
+    EXPECT_FALSE(m.EatenFood->shownSelf());
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 
     // Home again.
