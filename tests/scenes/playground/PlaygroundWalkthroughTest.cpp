@@ -210,28 +210,28 @@ TEST(PlaygroundWalkthroughTest, EveryActivityOnceThenTheNextButton) {
     EXPECT_EQ(w.sceneName(), "EatingLevel");
 }
 
-// The riding buttons at the end of the list store the background they show.
+// The riding buttons at the end of the list store the background they show
+// and open the riding game.
 TEST(PlaygroundWalkthroughTest, TheRidingButtonsStoreTheirBackground) {
-    TestWorld w;
-    openPlayground(w);
-    PointerDriver pointer(w);
-    choosePet(w, pointer, 1);
-    // Scroll the list up until its last row is in view.
-    const Vec2 from = widgetOf(w, "SpringTile");
-    pointer.press(from);
-    for (int i = 1; i <= 12; ++i) pointer.moveTo(from + Vec2(0.0f, 0.4f * static_cast<float>(i)));
-    pointer.release();
-    ASSERT_LT(play().sb->verticalPosition(), 0.01f);
     for (const int mode : {2, 0, 1}) {
         SCOPED_TRACE(mode);
-        SceneObject& rides = w.get("RidingButtons");
-        SceneObject& button = rides.childAt(mode).get();
-        w.log().clear();
+        TestWorld w;
+        openPlayground(w);
+        PointerDriver pointer(w);
+        choosePet(w, pointer, 1);
+        // Scroll the list up until its last row is in view.
+        const Vec2 from = widgetOf(w, "SpringTile");
+        pointer.press(from);
+        for (int i = 1; i <= 12; ++i) pointer.moveTo(from + Vec2(0.0f, 0.4f * static_cast<float>(i)));
+        pointer.release();
+        ASSERT_LT(play().sb->verticalPosition(), 0.01f);
+        SceneObject& button = w.get("RidingButtons").childAt(mode).get();
         pointer.tap(Vec2(button.position()));
         EXPECT_EQ(w.settings().readInt("Mode"), mode);
-        EXPECT_TRUE(w.log().containsPart("there is no scene named \"Riding\"")) << ::testing::PrintToString(w.log().lines());
+        w.step();
+        EXPECT_EQ(w.sceneName(), "Riding");
+        expectNoFault(w);
     }
-    expectNoFault(w);
 }
 
 // Scene names bound to the generic loaders are loaded; home goes to the home screen.
@@ -249,9 +249,9 @@ TEST(PlaygroundWalkthroughTest, TheLoadersTakeTheNameTheyAreGiven) {
     w.game().scenes().load("PlayGround");
     w.step(2);
     w.settings().writeInt("Mode", 4);
-    w.log().clear();
     play().RidingLevel();
-    EXPECT_TRUE(w.log().containsPart("there is no scene named \"Riding\""));
+    w.step();
+    EXPECT_EQ(w.sceneName(), "Riding");
     EXPECT_EQ(w.settings().readInt("Mode"), 4);
 }
 
