@@ -296,6 +296,13 @@ def glyph_door():
     return door, plain(circle(52, 52, 3.5, INK))
 
 
+def glyph_shield():
+    # the grown-ups' button to the ad choices: a shield with a tick
+    shield = path("M50 18L78 28L76 54Q72 72 50 84Q28 72 24 54L22 28Z", WHITE)
+    tick = line("M36 50L46 60L66 38", colour=GREY, width=8)
+    return [shield], tick
+
+
 def icon_disc(colour, glyph, size=100):
     shapes, extra = glyph
     disc = outlined([circle(50, 50, 44, colour)])
@@ -322,6 +329,7 @@ ICONS = {
     "IconYes": (GREEN, glyph_tick),
     "IconMore": (ORANGE, glyph_plus),
     "IconExit": (RED, glyph_door),
+    "IconAdChoices": (GREY, glyph_shield),
 }
 
 
