@@ -983,6 +983,16 @@ def menu_button_svg():
     return w, h, body
 
 
+# Ways out wear the kit's icons, so home and replay look as in every other scene.
+KIT_FACES = {"HouseHomeButton": "IconHome", "HouseReplayButton": "IconRetry"}
+
+
+def kit_face_svg(icon, size=110):
+    text = (DATA / "art" / "kit" / "icons" / (icon + ".svg")).read_text()
+    inner = text[text.index(">") + 1:text.rindex("</svg>")]
+    return size, size, '<g transform="scale(%s)">%s</g>' % (fmt(size / 100), inner)
+
+
 def write_art():
     """Every catalog picture as a file of data/art/horse_house/; the catalog then names the files."""
     ART.mkdir(parents=True, exist_ok=True)
@@ -990,7 +1000,12 @@ def write_art():
         old.unlink()
     catalog = {}
     for name, entry in sorted(pictures.items()):
-        w, h, body = menu_button_svg() if name == "MenuHorseHouseButton" else picture_svg(name, entry)
+        if name in KIT_FACES:
+            w, h, body = kit_face_svg(KIT_FACES[name])
+        elif name == "MenuHorseHouseButton":
+            w, h, body = menu_button_svg()
+        else:
+            w, h, body = picture_svg(name, entry)
         (ART / (name + ".svg")).write_text(
             '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">%s</svg>\n'
             % (fmt(w), fmt(h), fmt(w), fmt(h), body))

@@ -355,9 +355,6 @@ def style_grid(head):
         ], children=[obj("Preview", parts=[ui_picture(preview(s), size=[90, 128], pointer=False)])]))
     content = obj("StyleContent", id="styleContent" + suffix, children=[
         obj("Panel", position=[0, -10], parts=[ui_picture("StyleGridPanel", pointer=False)]),
-        obj("Title", position=[0, 400], parts=[
-            {"kind": "UiLabel", "text": "Hair styles" if head else "Styles", "size": [300, 60], "fontSize": 44,
-             "colour": "#8A2A5E"}]),
     ] + buttons)
     return obj("StyleGrid" + suffix, id="styleGrid" + suffix, shown=False, position=[-1200, 0], parts=[
         {"kind": "UiScrollView", "size": [340, 880], "scrollVertical": False, "scrollHorizontal": False,
@@ -378,8 +375,6 @@ def colour_grid():
         ui_picture("StyleBackToStyles"), click(styling("showStyle"), TAP)])
     return obj("ColorGrid1", id="colorGrid1", shown=False, position=[-1200, 0], children=[
         obj("Panel", parts=[ui_picture("StyleColorGridPanel", pointer=False)]),
-        obj("Title", position=[0, 285], parts=[
-            {"kind": "UiLabel", "text": "Colours", "size": [300, 60], "fontSize": 44, "colour": "#1E5A8A"}]),
     ] + buttons + [back])
 
 
@@ -397,8 +392,6 @@ def accessory_panel(head):
         ], scripts=[{"kind": "Drag2", "dragged": "@proxy"}]))
     return obj("Acess2" if head else "Acess1", id="acess2" if head else "acess1", position=[-1200, 0], children=[
         obj("Panel", parts=[ui_picture("StyleAccessoryPanel", pointer=False)]),
-        obj("Title", position=[0, 285], parts=[
-            {"kind": "UiLabel", "text": "Dress up", "size": [300, 60], "fontSize": 44, "colour": "#8A2A5E"}]),
         obj("AccessoryList", id="accessoryList" + suffix, parts=[
             {"kind": "UiScrollView", "size": [340, 520], "scrollVertical": True, "scrollHorizontal": False,
              "content": "@accessoryContent" + suffix, "contentSize": [340, 520]}],
