@@ -68,6 +68,8 @@ const Way kWays[] = {
     {"PlayGround", "Canvas/NextButton", "EatingLevel", 0.0,
      "PlaygroundWalkthroughTest.FromTheHomeScreenThroughFourThrowsToTheNextButton"},
     {"PlayGround", "Canvas/HomeButton", "MainMenu"},
+    {"PlayGround", nullptr, "Riding", 0.0, "PlaygroundWalkthroughTest.TheRidingButtonsStoreTheirBackground"},
+    {"Riding", "Main Camera/Canvas/HomeButton", "selection"},
     {"EatingLevel", "Canvas/HomeButton", "MainMenu"},
     {"EatingLevel", "Canvas/BackButton", "PlayGround"},
     {"EatingLevel", "Canvas/NextButton", "WashroomSpa"},
