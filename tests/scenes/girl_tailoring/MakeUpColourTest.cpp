@@ -3,6 +3,7 @@
 // rub area and brings its tool, as a child presses them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ struct Colour {
     bool speaking;
 };
 
+void PrintTo(const Colour& c, std::ostream* os) { *os << c.what; }
+
 class MakeUpColours : public MakeUp, public ::testing::WithParamInterface<Colour> {};
 
 TEST_P(MakeUpColours, LoadItsPictureArmItsAreaBringItsToolAndRubIn) {
@@ -129,7 +132,7 @@ TEST_P(MakeUpColours, LoadItsPictureArmItsAreaBringItsToolAndRubIn) {
     EXPECT_TRUE(armed(area));
     EXPECT_FALSE(m.StatusSlider->object().shownSelf());
     EXPECT_EQ(m.girl->flag("isSpeak"), c.speaking);
-    EXPECT_TRUE(m.dragSound->playing());
+    EXPECT_EQ(soundsPlayed(w.game()).back(), "Pop");
     EXPECT_TRUE(near(m.circularEffect->object().position(), colourButton(c.kit, c.category, c.colour)->position()));
     if (c.kit == 0) {
         EXPECT_EQ(w.log().lines().back(), std::to_string(c.category));
