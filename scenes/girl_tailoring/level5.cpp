@@ -10,6 +10,7 @@
 #include "platform/services/MathUtil.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
+#include "shell/MusicSwitch.h"
 #include "shell/ScaleHelper2.h"
 
 namespace careday {
@@ -407,16 +408,6 @@ void level5::home() { game().scenes().load(kHomeScene); }
 // Kept as it is: the make-up level is the last of the girl flow.
 void level5::next() {}
 
-void level5::SoundSwitch() {
-    Ref<UiPicture> button = pressedButton(game())->find<UiPicture>();
-    if (isSound) {
-        button->picture = SoundOn;
-        bgSound->play();
-    } else {
-        button->picture = SoundOff;
-        bgSound->stop();
-    }
-    isSound = !isSound;
-}
+void level5::SoundSwitch() { switchMusic(game(), isSound, SoundOn, SoundOff, bgSound.get()); }
 
 }  // namespace careday
