@@ -118,6 +118,11 @@ const Way kWays[] = {
     {"leve3B", "Canvas/NextButton", "level4"},
     {"level4", "Canvas/LevelUp/Panel/HomeButton", "MainPage", 0.0,
      "TailoringWalkthroughTest.FromTheFirstSceneToTheLevelUpPanelThenRetryAndTheHomePage"},
+    {"selectionPage", "Canvas/MakeUpButton", "level5"},
+    {"level5", "Canvas/HomeButton", "MainPage"},
+    {"level5", "Canvas/BoardButton", "selectionPage"},
+    {"level5", "Canvas/LevelUp/LevelUpHome", "MainPage", 0.0,
+     "MakeUpWalkthroughTest.FromTheFirstSceneEveryCategoryRubbedInLensesAStoneAndTheLevelUpPanel"},
 };
 
 std::string pathOf(const SceneObject& o) {
