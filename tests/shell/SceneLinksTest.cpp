@@ -220,7 +220,8 @@ TEST(SceneLinksTest, EverySceneIsReachedFromTheFirstSceneAndEveryRowNamesIndexed
         for (const Way& way : kWays)
             if (at == way.from && reached.insert(way.to).second) open.push_back(way.to);
     }
-    for (const std::string& name : scenes) EXPECT_TRUE(reached.count(name)) << "no way leads to \"" << name << "\"";
+    for (const std::string& name : scenes)
+        EXPECT_TRUE(reached.count(name)) << "no way leads to \"" << name << "\": add its ways in and out to kWays";
 }
 
 }  // namespace
