@@ -65,6 +65,7 @@ SceneObject& Game::newObject(std::string name, Ref<SceneObject> parentRef, bool 
     o.creationIndex_ = nextCreation_++;
     SceneObject* parent = parentRef.tryGet();
     o.template_ = isTemplate || (parent && parent->template_);
+    o.shownInTree_ = !parent || parent->shownInTree_;
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -135,6 +136,8 @@ void Game::refreshActive(ObjectScript& s) {
     const bool now = s.active();
     if (now == s.wasActive_) return;
     s.wasActive_ = now;
+    activeDirty_ = true;
+    if (now) activeAdded_.push_back(&s);
     if (now)
         guard(&s, "onSwitchOn", [&] { s.onSwitchOn(); });
     else
@@ -170,6 +173,7 @@ void Game::partRemoving(Part& part) {
     auto* script = dynamic_cast<ObjectScript*>(&part);
     if (script && script->wasActive_) {
         script->wasActive_ = false;
+        activeDirty_ = true;
         guard(script, "onSwitchOff", [&] { script->onSwitchOff(); });
     }
     part.removed_ = true;
@@ -192,6 +196,7 @@ void Game::removeNow(SceneObject& root) {
         for (std::size_t i = 0; i < o->parts_.size(); ++i)
             if (auto* s = dynamic_cast<ObjectScript*>(o->parts_[i].get()); s && s->wasActive_ && !s->removed_) {
                 s->wasActive_ = false;
+                activeDirty_ = true;
                 guard(s, "onSwitchOff", [&] { s->onSwitchOff(); });
             }
     for (auto* o : nodes) {
@@ -240,6 +245,8 @@ void Game::freeRemoved() {
     if (!anyRemoved_) return;
     anyRemoved_ = false;
     // The lists of raw pointers go first, while every pointer is still valid.
+    activeDirty_ = true;
+    syncActive();
     scripts_.erase(std::remove_if(scripts_.begin(), scripts_.end(),
                                   [](ObjectScript* s) { return s->removed_ || s->object().removed_; }),
                    scripts_.end());
@@ -309,6 +316,7 @@ Ref<SceneObject> Game::spawn(Ref<SceneObject> originalRef, const Vec3& worldPosi
         SceneObject& dst = newObject(src.name_, parent ? parent->ref() : Ref<SceneObject>(), false);
         dst.tag_ = src.tag_;
         dst.shownSelf_ = src.shownSelf_;
+        dst.refreshShownTree();
         dst.localPosition_ = src.localPosition_;
         dst.localEuler_ = src.localEuler_;
         dst.localScale_ = src.localScale_;
@@ -394,11 +402,33 @@ std::vector<ObjectScript*> Game::activeScripts() const {
     return out;
 }
 
-const std::vector<ObjectScript*>& Game::snapshotActive() {
-    stepScratch_.clear();
-    for (auto* s : scripts_)
-        if (s->live_ && s->wasActive_) stepScratch_.push_back(s);
-    return stepScratch_;
+void Game::syncActive() {
+    if (!activeDirty_) return;
+    activeDirty_ = false;
+    ++activeVersion_;
+    auto gone = [](const ObjectScript* s) { return !s->wasActive_ || s->removed_ || s->object().removed_; };
+    active_.erase(std::remove_if(active_.begin(), active_.end(), gone), active_.end());
+    activeAdded_.erase(std::remove_if(activeAdded_.begin(), activeAdded_.end(), gone), activeAdded_.end());
+    if (!activeAdded_.empty()) {
+        // Creation indices grow with scripts_, so this is its order.
+        auto byCreation = [](const ObjectScript* a, const ObjectScript* b) {
+            return a->creationIndex() < b->creationIndex();
+        };
+        std::sort(activeAdded_.begin(), activeAdded_.end(), byCreation);
+        const auto kept = static_cast<std::ptrdiff_t>(active_.size());
+        active_.insert(active_.end(), activeAdded_.begin(), activeAdded_.end());
+        std::inplace_merge(active_.begin(), active_.begin() + kept, active_.end(), byCreation);
+        // Switched off and on again: listed once.
+        active_.erase(std::unique(active_.begin(), active_.end()), active_.end());
+        activeAdded_.clear();
+    }
+    activeFrame_.clear();
+    activePhysics_.clear();
+    for (auto* s : active_) {
+        const TypeInfo* kind = s->type();
+        if (!kind || kind->callsFrame) activeFrame_.push_back(s);
+        if (!kind || kind->callsPhysicsStep) activePhysics_.push_back(s);
+    }
 }
 
 std::vector<ObjectScript*> Game::liveScripts() const {
@@ -486,11 +516,19 @@ void Game::step(double dt) {
     // (1) a scene load asked for in the previous frame
     applySceneLoad();
 
-    // (2) first frames
-    for (auto* s : snapshotActive()) {
-        if (!s->firstFramePending_ || !s->active() || !s->wasActive_) continue;
-        s->firstFramePending_ = false;
-        guard(s, "onFirstFrame", [&] { s->onFirstFrame(); });
+    // (2) first frames: only a change of the list can bring a pending one
+    syncActive();
+    if (firstFramesLookedAt_ != activeVersion_) {
+        firstFramesLookedAt_ = activeVersion_;
+        for (auto* s : active_) {
+            if (!s->firstFramePending_) continue;
+            if (!s->active() || !s->wasActive_) {
+                firstFramesLookedAt_ = ~std::uint64_t{0};  // still pending: look again next frame
+                continue;
+            }
+            s->firstFramePending_ = false;
+            guard(s, "onFirstFrame", [&] { s->onFirstFrame(); });
+        }
     }
 
     // (3) fixed physics steps
@@ -504,7 +542,8 @@ void Game::step(double dt) {
             ++steps;
             time_.frameDelta = time_.physicsStep;
             time_.inPhysicsStep = true;
-            for (auto* s : snapshotActive())
+            syncActive();
+            for (auto* s : activePhysics_)
                 if (s->active() && s->wasActive_) guard(s, "onPhysicsStep", [&] { s->onPhysicsStep(); });
             runStage(Stage::Physics);
             time_.inPhysicsStep = false;
@@ -518,7 +557,8 @@ void Game::step(double dt) {
     runStage(Stage::Pointer);
 
     // (5) frame hooks
-    for (auto* s : snapshotActive())
+    syncActive();
+    for (auto* s : activeFrame_)
         if (s->active() && s->wasActive_) guard(s, "onFrame", [&] { s->onFrame(); });
 
     // (6) timers: waits, timed destroys, named calls, ad callbacks, queued actions

@@ -199,8 +199,8 @@ private:
 
     SceneObject& newObject(std::string name, Ref<SceneObject> parent, bool isTemplate);
     void runStage(Stage stage);
-    // The active scripts when a step begins, in a buffer kept between frames.
-    const std::vector<ObjectScript*>& snapshotActive();
+    // Takes the changes of active since the last call into the lists below.
+    void syncActive();
     void applySceneLoad();
     void removeNow(SceneObject& object);
     void freeRemoved();
@@ -219,7 +219,17 @@ private:
     std::vector<SceneObject*> roots_;                    // top level in play
     std::vector<SceneObject*> templateRoots_;
     std::vector<ObjectScript*> scripts_;                 // creation order
-    std::vector<ObjectScript*> stepScratch_;
+    // The active scripts in creation order, as of the last syncActive, and
+    // those of them whose kind has a frame or physics-step hook. Switches in
+    // between only mark the lists (activeAdded_, activeDirty_), so a step
+    // calls the scripts active when it begins.
+    std::vector<ObjectScript*> active_;
+    std::vector<ObjectScript*> activeFrame_;
+    std::vector<ObjectScript*> activePhysics_;
+    std::vector<ObjectScript*> activeAdded_;
+    bool activeDirty_ = false;
+    std::uint64_t activeVersion_ = 0;
+    std::uint64_t firstFramesLookedAt_ = ~std::uint64_t{0};  // version step 2 last went through
     std::vector<Part*> pendingAttach_;                   // made during a build
     std::vector<TimedDestroy> timedDestroys_;
     std::uint64_t nextCreation_ = 1;

@@ -89,6 +89,9 @@ struct TypeInfo {
     bool isScript = false;
     std::function<std::unique_ptr<Part>()> create;
     std::function<bool(const Part&)> isInstance;
+    // Scripts of a kind that keeps the empty base hook are not called for it.
+    bool callsFrame = true;
+    bool callsPhysicsStep = true;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
@@ -335,6 +338,10 @@ template <class C>
 const TypeInfo& registerKind(const std::string& name) {
     TypeInfo& info = Registry::instance().add(name);
     info.isScript = std::is_base_of_v<ObjectScript, C>;
+    if constexpr (std::is_base_of_v<ObjectScript, C>) {
+        info.callsFrame = !std::is_same_v<decltype(&C::onFrame), void (ObjectScript::*)()>;
+        info.callsPhysicsStep = !std::is_same_v<decltype(&C::onPhysicsStep), void (ObjectScript::*)()>;
+    }
     info.create = [] { return std::unique_ptr<Part>(new C()); };
     info.isInstance = [](const Part& p) { return dynamic_cast<const C*>(&p) != nullptr; };
     Registry::instance().bind(std::type_index(typeid(C)), &info);

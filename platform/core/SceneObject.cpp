@@ -41,17 +41,19 @@ float safeInverse(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
 SceneObject::SceneObject(Game& game, std::string name) : game_(&game), name_(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::shown() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->shownSelf_) return false;
-    return true;
+void SceneObject::refreshShownTree() {
+    const bool now = shownSelf_ && (!parent_ || parent_->shownInTree_);
+    if (now == shownInTree_) return;
+    shownInTree_ = now;
+    for (auto* c : children_) c->refreshShownTree();
 }
 
 void SceneObject::setShown(bool shown) {
     if (shown == shownSelf_) return;
-    const bool before = this->shown();
+    const bool before = shownInTree_;
     shownSelf_ = shown;
-    const bool after = this->shown();
+    refreshShownTree();
+    const bool after = shownInTree_;
     if (before != after && !removed_) game_->shownChanged(*this, after);
 }
 
@@ -103,7 +105,7 @@ void SceneObject::setParent(Ref<SceneObject> newParentRef, bool keepWorldPlaceme
     if (newParent == parent_) return;
     if (newParent && (newParent == this || newParent->isDescendantOf(*this)))
         throw ScriptFault("cannot parent \"" + name_ + "\" under its own child");
-    const bool wasShown = shown();
+    const bool wasShown = shownInTree_;
     const Vec3 worldPos = position();
     const Vec3 worldRot = rotation();
     const Vec3 worldScl = worldScale();
@@ -117,6 +119,7 @@ void SceneObject::setParent(Ref<SceneObject> newParentRef, bool keepWorldPlaceme
     } else {
         (template_ ? game_->templateRoots_ : game_->roots_).push_back(this);
     }
+    refreshShownTree();
 
     if (keepWorldPlacement) {
         const Vec3 parentScale = parent_ ? parent_->worldScale() : Vec3(1.0f);
@@ -125,7 +128,7 @@ void SceneObject::setParent(Ref<SceneObject> newParentRef, bool keepWorldPlaceme
         setRotation(worldRot);
         setPosition(worldPos);
     }
-    const bool nowShown = shown();
+    const bool nowShown = shownInTree_;
     if (wasShown != nowShown && !removed_ && !template_) game_->shownChanged(*this, nowShown);
 }
 

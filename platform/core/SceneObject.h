@@ -33,7 +33,7 @@ public:
 
     // Own flag; shown() also asks every ancestor.
     bool shownSelf() const { return shownSelf_; }
-    bool shown() const;
+    bool shown() const { return shownInTree_; }
     void setShown(bool shown);
 
     bool removed() const { return removed_; }
@@ -130,11 +130,13 @@ private:
     Vec3 applyLocal(const Vec3& p) const;    // this object's TRS applied to p
     Vec3 unapplyLocal(const Vec3& p) const;  // its inverse (zero scale safe)
     bool rotationChainIsZOnly() const;
+    void refreshShownTree();  // after a change of the own flag or of the parent
 
     Game* game_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool shownSelf_ = true;
+    bool shownInTree_ = true;  // the own flag and every ancestor's
     bool removed_ = false;
     bool template_ = false;
     bool kept_ = false;
