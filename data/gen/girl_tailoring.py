@@ -1534,6 +1534,10 @@ def dress_up_canvas():
         obj("MusicButton", at=(-820, 370), parts=[
             {"kind": "UiPicture", "picture": "IconMusicOn", "size": [100, 100]},
             {"kind": "UiButton", "onClick": [call("@manager", "level4", "SoundSwitch")]}]),
+        # A way home at any time, beside the music button.
+        obj("CornerHomeButton", at=(-700, 370), parts=[
+            {"kind": "UiPicture", "picture": "IconHome", "size": [100, 100]},
+            {"kind": "UiButton", "onClick": [call("@manager", "level4", "mainPage")]}]),
         # "startlvl" points at the mermaid's first category button for a moment.
         obj("StartHint", shown=False, parts=[{"kind": "UiPicture", "picture": "GirlTailorHand", "size": [90, 110],
                                                "pointerTarget": False}]),

@@ -116,6 +116,7 @@ const Way kWays[] = {
      "SpaWalkthroughTest.FiveNailSpaThroughTheFacePassesAndTheStripsToTheClosingScene"},
     {"leve3B", "Canvas/HomeButton", "MainPage"},
     {"leve3B", "Canvas/NextButton", "level4"},
+    {"level4", "Canvas/CornerHomeButton", "MainPage"},
     {"level4", "Canvas/LevelUp/Panel/HomeButton", "MainPage", 0.0,
      "TailoringWalkthroughTest.FromTheFirstSceneToTheLevelUpPanelThenRetryAndTheHomePage"},
     {"selectionPage", "Canvas/MakeUpButton", "level5"},
