@@ -18,6 +18,7 @@ constexpr const char* kNextScene = "MakeUp3";
 constexpr const char* kAddd = "addd";
 constexpr const char* kCurrentPony = "currentPony";
 constexpr const char* kHandTag = "Finish";
+constexpr int kFirstPony = 0;
 
 constexpr float kMoveTime = 0.5f;
 constexpr float kResizeTime = 1.0f;
@@ -106,7 +107,15 @@ void PonyDressUpManager::onCreate() {
     if (game().scenes().activeName() == kPrincessScene) {
         takePose(CurrentPony, kPrincessRest);
     } else {
-        CurrentPony = entry(Ponies, game().settings().readInt(kCurrentPony));
+        // The stored number outlives app versions and hand-edited settings:
+        // one with no pony here shows the first pony, as the rig dresser does.
+        int chosen = game().settings().readInt(kCurrentPony);
+        if (chosen < 0 || static_cast<std::size_t>(chosen) >= Ponies.size()) {
+            game().log().line("PonyDressUpManager: stored pony " + std::to_string(chosen) +
+                              " is not among the ponies; showing pony " + std::to_string(kFirstPony));
+            chosen = kFirstPony;
+        }
+        CurrentPony = entry(Ponies, chosen);
         CurrentPony->setShown(true);
         takePose(CurrentPony, kChosenRest);
     }

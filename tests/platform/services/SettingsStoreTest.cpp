@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <ostream>
 
 #include "platform/services/DebugLog.h"
 #include "platform/services/SettingsStore.h"
@@ -59,8 +62,85 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreCase{"TextValue", R"({"GMakeup": "1"})", "GMakeup", 0, true},
                       StoreCase{"FloatValue", R"({"GMakeup": 1.5})", "GMakeup", 0, true},
                       StoreCase{"Beyond32Bits", R"({"TotalCoins": 4294967296})", "TotalCoins", 0, true},
+                      StoreCase{"WrappedUnsigned", R"({"TotalCoins": 18446744073709551615})", "TotalCoins", 0, true},
+                      StoreCase{"LargestInt", R"({"TotalCoins": 2147483647})", "TotalCoins", 2147483647, false},
+                      StoreCase{"SmallestInt", R"({"TotalCoins": -2147483648})", "TotalCoins", -2147483648, false},
                       StoreCase{"Empty", "", "GMakeup", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Things at the settings path that are not a small regular file: each is set
+// aside with one line, the game starts on empty settings, and nothing at the
+// other end of a link is touched.
+struct OddFileCase {
+    const char* name;
+    void (*make)(const std::string& path, const TempDir& dir);
+    const char* why;
+};
+
+void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsStoreOddFiles : public ::testing::TestWithParam<OddFileCase> {};
+
+TEST_P(SettingsStoreOddFiles, AreSetAsideAndTheGameStarts) {
+    const auto& c = GetParam();
+    TempDir dir;
+    const auto path = dir.file("settings.json");
+    c.make(path, dir);
+    const auto kind = std::filesystem::symlink_status(path).type();
+    DebugLog log;
+    log.setEcho(false);
+    SettingsStore store(path, &log);
+    EXPECT_EQ(store.readInt("GMakeup"), 0);
+    ASSERT_FALSE(store.setAsidePath().empty());
+    EXPECT_EQ(std::filesystem::symlink_status(store.setAsidePath()).type(), kind);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().at(0).find("kept aside"), std::string::npos) << log.lines().at(0);
+    EXPECT_NE(log.lines().at(0).find(c.why), std::string::npos) << log.lines().at(0);
+    EXPECT_TRUE(store.writeInt("GMakeup", 1));
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(SettingsStore(path, &log).readInt("GMakeup"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsStoreOddFiles,
+    ::testing::Values(
+        OddFileCase{"Fifo", [](const std::string& p, const TempDir&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                    "not a regular file"},
+        OddFileCase{"LinkToDevZero",
+                    [](const std::string& p, const TempDir&) { std::filesystem::create_symlink("/dev/zero", p); },
+                    "not a regular file"},
+        OddFileCase{"DanglingLink",
+                    [](const std::string& p, const TempDir& d) { std::filesystem::create_symlink(d.file("gone"), p); },
+                    "a link to nothing"},
+        OddFileCase{"Folder", [](const std::string& p, const TempDir&) { std::filesystem::create_directory(p); },
+                    "not a regular file"},
+        // Valid settings, but far more than a few numbers take.
+        OddFileCase{"Oversized",
+                    [](const std::string& p, const TempDir&) {
+                        writeFile(p, "{\"GMakeup\": 1" + std::string(std::size_t{2} << 20, ' ') + "}");
+                    },
+                    "larger than"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStore, ALinkToASettingsFileIsRead) {
+    TempDir dir;
+    writeFile(dir.file("real.json"), R"({"currentPony": 2})");
+    std::filesystem::create_symlink(dir.file("real.json"), dir.file("settings.json"));
+    DebugLog log;
+    log.setEcho(false);
+    SettingsStore store(dir.file("settings.json"), &log);
+    EXPECT_EQ(store.readInt("currentPony"), 2);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(SettingsStore, AFileJustUnderTheLimitIsRead) {
+    TempDir dir;
+    const std::string head = "{\"GMakeup\": 1";
+    writeFile(dir.file("settings.json"), head + std::string((std::size_t{1} << 20) - head.size() - 1, ' ') + "}");
+    SettingsStore store(dir.file("settings.json"));
+    EXPECT_EQ(store.readInt("GMakeup"), 1);
+    EXPECT_TRUE(store.setAsidePath().empty());
+}
 
 TEST(SettingsStore, ValuesSurviveARestart) {
     TempDir dir;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/media/PictureView.h"
 #include "platform/input/ViewCamera.h"
@@ -262,6 +263,27 @@ TEST_F(PonyAccessories, MyPonyIsThePonyOfTheChoosersCard) {
             EXPECT_TRUE(std::includes(card.begin(), card.end(), rig.begin(), rig.end()))
                 << look.part << " is not in the colours of " << look.card;
         }
+    }
+}
+
+// A stored number the chooser never wrote (an older version, a hand edit)
+// shows the first pony, with one line, and the scene plays on.
+TEST_F(PonyAccessories, AStoredPonyOutsideTheListShowsTheFirst) {
+    for (const int stored : {-1, 6, 2147483647}) {
+        SCOPED_TRACE(stored);
+        w.settings().writeInt("currentPony", stored);
+        w.log().clear();
+        open("PonyAccessories");
+        EXPECT_EQ(manager().CurrentPony, manager().Ponies.at(0));
+        EXPECT_TRUE(manager().CurrentPony->shown());
+        EXPECT_EQ(w.log().lines(), std::vector<std::string>{"PonyDressUpManager: stored pony " +
+                                                             std::to_string(stored) +
+                                                             " is not among the ponies; showing pony 0"});
+        openCategory(0);
+        pickUp(0, 1);
+        carryTo(part(category(0)));
+        EXPECT_TRUE(part(category(0))->find<PictureView>()->visible());
+        pointer.release();
     }
 }
 
