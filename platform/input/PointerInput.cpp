@@ -6,6 +6,7 @@
 #include "platform/input/PressTrigger.h"
 #include "platform/input/Viewport.h"
 #include "platform/physics/OverlapPass.h"
+#include "platform/ui/UiScrollView.h"
 
 namespace careday {
 
@@ -38,6 +39,9 @@ void PointerInput::sample() {
         queue_.pop_front();
         switch (e.kind) {
             case EventKind::Press:
+                // Off the game's screen (the window's letterbox bars) there is
+                // nothing to press, not even what is parked just outside.
+                if (!held_ && !onScreen(e.pixels)) break;
                 pixels_ = e.pixels;
                 if (held_) break;  // a press while held only moves
                 held_ = pressed_ = true;
@@ -60,6 +64,12 @@ void PointerInput::sample() {
     }
 }
 
+bool PointerInput::onScreen(Vec2 pixels) const {
+    const Viewport& screen = game_->system<Viewport>();
+    return pixels.x >= 0.0f && pixels.y >= 0.0f && pixels.x < static_cast<float>(screen.width()) &&
+           pixels.y < static_cast<float>(screen.height());
+}
+
 void PointerInput::tell(SceneObject& o, void (ObjectScript::*hook)(), std::string_view method) {
     const auto scripts = o.findAll<ObjectScript>();
     for (const auto& r : scripts) {
@@ -74,7 +84,9 @@ void PointerInput::press() {
     std::vector<HitBox*> under;
     for (const auto& r : game_->system<OverlapPass>().boxes()) {
         HitBox& b = r.get();
-        if (b.takesPart() && b.worldBounds().contains(Vec2(world))) under.push_back(&b);
+        // A box scrolled out of its list's view is not there for the finger.
+        if (b.takesPart() && b.worldBounds().contains(Vec2(world)) && !cutOffByScrollView(b.object(), Vec2(world)))
+            under.push_back(&b);
     }
     HitBox* best = nullptr;
     if (under.size() == 1) {

@@ -19,7 +19,8 @@ enum class Key { Back, Space };
 // later in scene order) gets onPress; onHold follows in every later frame
 // while held and onRelease at the release, both to that object wherever the
 // pointer is, even after its box was switched off, but not once it is hidden
-// or removed. Press triggers on the object run after its scripts.
+// or removed. Press triggers on the object run after its scripts. A press off
+// the game's screen is dropped, and a box cut off by its scroll view takes none.
 class PointerInput : public GameSystem {
 public:
     explicit PointerInput(Game& game);
@@ -58,6 +59,7 @@ private:
     };
     static std::uint32_t bit(Key key) { return 1u << static_cast<unsigned>(key); }
 
+    bool onScreen(Vec2 pixels) const;
     void sample();
     void dispatch();
     void press();

@@ -54,12 +54,7 @@ UiWidget* UiPointer::widgetAt(Vec2 world) {
         if (!w.acceptsPointer() || !w.contains(world)) continue;
         // A UI group that catches no presses lets them through to what is below.
         if (!uiGroupEffect(w.object()).catchesPresses) continue;
-        // Content outside its scroll view is cut off and takes no press.
-        bool inside = true;
-        for (const SceneObject* o = &w.object(); o && inside; o = o->parent().tryGet())
-            for (const auto& view : o->findAll<UiScrollView>())
-                if (view->visible() && !view->contains(world)) inside = false;
-        if (inside) return &w;
+        if (!cutOffByScrollView(w.object(), world)) return &w;
     }
     return nullptr;
 }

@@ -21,6 +21,13 @@ void UiScrollView::describe(ClassBuilder<UiScrollView>& c) {
         .field("horizontalScrollbar", &UiScrollView::horizontalScrollbar);
 }
 
+bool cutOffByScrollView(const SceneObject& object, Vec2 world) {
+    for (const SceneObject* o = &object; o; o = o->parent().tryGet())
+        for (const auto& view : o->findAll<UiScrollView>())
+            if (view->visible() && !view->contains(world)) return true;
+    return false;
+}
+
 void UiScrollView::onAttached() {
     UiWidget::onAttached();
     game().system<UiPointer>().add(*this);

@@ -50,4 +50,9 @@ private:
     Vec2 placed_{std::numeric_limits<float>::quiet_NaN()};
 };
 
+// Content outside its scroll view is cut off: true when a visible scroll view
+// on the object or above it does not hold the world point. Such a point takes
+// no press, on either channel.
+bool cutOffByScrollView(const SceneObject& object, Vec2 world);
+
 }  // namespace careday

@@ -11,6 +11,7 @@
 #include "platform/input/ViewCamera.h"
 #include "platform/input/Viewport.h"
 #include "platform/physics/HitBox.h"
+#include "platform/ui/UiScrollView.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"
 
@@ -89,6 +90,34 @@ std::vector<Pick> picks() {
              o->find<HitBox>()->offset = Vec2(3.0f, 0.0f);
          },
          {3.9f, 0.9f}, "shifted"},
+        {"a box scrolled out of its list's view takes no press",
+         [](Game& g) {
+             boxAt(g, "under", {0, 0, 0});
+             auto list = g.create("list");
+             list->setPosition({0, 3, 0});
+             list->add<UiScrollView>().size = Vec2(2.0f, 2.0f);
+             boxAt(g, "item", {0, 0, -1}, list);  // below the view's 2 x 2 window
+         },
+         {0, 0}, "under"},
+        {"a box inside its list's view takes the press",
+         [](Game& g) {
+             boxAt(g, "under", {0, 0, 0});
+             auto list = g.create("list");
+             list->add<UiScrollView>().size = Vec2(2.0f, 2.0f);
+             boxAt(g, "item", {0, 0, -1}, list);
+         },
+         {0, 0}, "item"},
+        {"a switched-off view cuts nothing off",
+         [](Game& g) {
+             boxAt(g, "under", {0, 0, 0});
+             auto list = g.create("list");
+             list->setPosition({0, 3, 0});
+             auto& view = list->add<UiScrollView>();
+             view.size = Vec2(2.0f, 2.0f);
+             view.setEnabled(false);
+             boxAt(g, "item", {0, 0, -1}, list);
+         },
+         {0, 0}, "item"},
         {"nothing under the pointer",
          [](Game& g) { boxAt(g, "elsewhere", {5, 0, 0}); },
          {0, 0}, ""},
@@ -152,6 +181,32 @@ INSTANTIATE_TEST_SUITE_P(
                 {"tool press"}},
         Capture{"lost once removed", [](SceneObject& o) { o.game().destroy(o.ref()); }, {"tool press"}}),
     [](const ::testing::TestParamInfo<Capture>& info) { return "case" + std::to_string(info.index); });
+
+// ---- off the screen ------------------------------------------------------------
+
+// The window's letterbox bars feed presses from beyond the game's screen (y
+// past 720): there is nothing there to press, though a box may reach past
+// the edge. Moves and the release of a press made on the screen still count.
+TEST(PointerOffScreen, APressBeyondTheScreenIsDropped) {
+    pressLog.clear();
+    TestWorld w;
+    // With no camera the view is 10 units high: the bottom edge is at y -5.
+    boxAt(w.game(), "edge", {0, -5, 0});
+    PointerDriver pointer(w);
+    const Vec2 below{0.0f, -5.5f};
+    ASSERT_GT(pointer.pixelsOf(below).y, static_cast<float>(Viewport::kDefaultHeight));
+    pointer.press(below);
+    EXPECT_FALSE(pointer.input().isHeld());
+    pointer.release();
+    EXPECT_FALSE(pointer.input().wasReleased());
+    EXPECT_TRUE(pressLog.empty());
+
+    pointer.press({0.0f, -4.5f});
+    pointer.moveTo(below);
+    pointer.release(below);
+    EXPECT_TRUE(pointer.input().wasReleased());
+    EXPECT_EQ(pressLog, (std::vector<std::string>{"edge press", "edge hold", "edge release"}));
+}
 
 // ---- pointer state and keys -------------------------------------------------------
 

@@ -260,6 +260,26 @@ TEST(ScrollDrag, ContentFollowsItsScrollbarSetByCode) {
     EXPECT_FLOAT_EQ(rig.content->localPosition().y, 0.0f);
 }
 
+// A list parked just below the screen, its top edge showing: a tap in the
+// window's letterbox bar under the screen does not scroll it; a drag from its
+// visible edge does.
+TEST(ScrollDrag, APressBelowTheScreenDoesNotScrollAListParkedThere) {
+    ScrollRig rig;
+    rig.list->setPosition({0.0f, -6.5f, 0.0f});  // spans y -8.5 to -4.5; the screen ends at -5
+    rig.w.step();
+    PointerDriver pointer(rig.w);
+    pointer.press({0.0f, -5.5f});
+    pointer.dragAlong({{0.0f, -4.5f}, {0.0f, -3.5f}});
+    pointer.release();
+    EXPECT_FLOAT_EQ(rig.barValue(), 1.0f);
+    EXPECT_FALSE(rig.w.game().system<UiSelection>().pressed);
+
+    pointer.press({0.0f, -4.8f});
+    pointer.dragAlong({{0.0f, -3.8f}, {0.0f, -2.8f}});
+    pointer.release();
+    EXPECT_FLOAT_EQ(rig.barValue(), 0.75f);
+}
+
 // ---- one press, two channels ----------------------------------------------------
 
 class IconInList : public ::testing::TestWithParam<bool> {};

@@ -242,6 +242,13 @@ TEST(DressUpItemDrag, ADroppedItemIsWornOnThePony) {
         const Ref<SceneObject> part = m.CurrentPony->findChild(lists[n]);
         ASSERT_TRUE(part);
         EXPECT_FALSE(part->find<PictureView>()->visible());
+        // An item below the list's window shows once the list is scrolled to its end.
+        UiScrollView& list = DressUpManager::instance->CurrentGrid.get();
+        if (!list.contains(Vec2(item->position()))) {
+            list.setVerticalPosition(0.0f);
+            w.step();
+        }
+        ASSERT_TRUE(list.contains(Vec2(item->position())));
         const Vec3 home = item->localPosition();
         pointer.press(Vec2(item->position()));
         pointer.dragAlong({Vec2(0.0f, 3.0f), Vec2(part->find<HitBox>()->worldBounds().centre())}, 3);
@@ -252,6 +259,60 @@ TEST(DressUpItemDrag, ADroppedItemIsWornOnThePony) {
         EXPECT_TRUE(part->find<PictureView>()->visible());  // it stays on
         EXPECT_TRUE(near(item->localPosition(), home));
     }
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// An item scrolled out of its list's window is cut off: a press where it
+// sits, inside the screen, picks nothing up. Scrolled into the window, it is
+// picked up there.
+TEST(DressUpItemDrag, AnItemOutsideItsListsWindowTakesNoPress) {
+    TestWorld w;
+    useGameScenes(w);
+    PointerDriver pointer(w);
+    w.open("DressUp");
+    w.step(2);
+    tapWidget(pointer, childByPath(w.get("Canvas"), "DressButtons/3"));
+    w.seconds(1.0);
+    DressUpManager& d = DressUpManager::instance.get();
+    UiScrollView& list = d.CurrentGrid.get();
+    SceneObject& proxy = w.get("DragDummy");
+    auto onScreen = [&](Vec2 at) {
+        const Vec2 p = pointer.pixelsOf(at);
+        return p.x > 0.0f && p.y > 0.0f && p.x < 1280.0f && p.y < 720.0f;
+    };
+    // An item that the list's scrolling has put outside its window, on the screen.
+    Ref<SceneObject> cut;
+    float cutAt = 0.0f;
+    for (const float position : {0.0f, 1.0f}) {
+        list.setVerticalPosition(position);
+        w.step();
+        for (int i = 0; i < 4 && !cut; ++i) {
+            const Ref<SceneObject> item = childByPath(w.get("Canvas"), "DressPanel3/Necklace/" + std::to_string(i));
+            const Vec2 at = item->find<HitBox>()->worldBounds().centre();
+            if (!list.contains(at) && onScreen(at)) cut = item;
+        }
+        if (cut) {
+            cutAt = position;
+            break;
+        }
+    }
+    ASSERT_TRUE(cut) << "no item of the list lies outside its window on the screen";
+
+    pointer.press(cut->find<HitBox>()->worldBounds().centre());
+    EXPECT_NE(pointer.input().hitBoxPress(), cut);
+    EXPECT_FALSE(proxy.find<PictureView>()->visible());
+    EXPECT_FALSE(d.CurrentHand->shown());
+    pointer.release();
+
+    list.setVerticalPosition(1.0f - cutAt);  // the other end of the list shows it
+    w.step();
+    const Vec2 shown = cut->find<HitBox>()->worldBounds().centre();
+    ASSERT_TRUE(list.contains(shown));
+    pointer.press(shown);
+    EXPECT_EQ(pointer.input().hitBoxPress(), cut);
+    EXPECT_EQ(proxy.name(), "Necklace");
+    EXPECT_TRUE(proxy.find<PictureView>()->visible());
+    pointer.release();
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 

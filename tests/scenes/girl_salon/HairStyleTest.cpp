@@ -235,8 +235,10 @@ TEST_F(HairStyle, TheToolFollowsTheFingerLocksTheListsAndGlidesBackWhereItWasPre
     tapUi(w, pointer, m.frontBtn);
     w.seconds(kMoveOver);
     tapUi(w, pointer, styleItem(m.fronthairGrid, 0));
-    // Still flying in: pressed on the way, that point becomes its home.
+    // Still flying in: pressed on the way, that point becomes its home. It
+    // comes in from beyond the screen's edge, where nothing can be pressed.
     w.step(6, kFrame);
+    while (pointer.pixelsOf(at(m.Comb)).x < 0.0f) w.step(1, kFrame);
     const Vec2 pressedAt = at(m.Comb);
     ASSERT_GT(std::abs(pressedAt.x - kCombPlace.x) + std::abs(pressedAt.y - kCombPlace.y), 0.05f);
     pointer.press(pressedAt);

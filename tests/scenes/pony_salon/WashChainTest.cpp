@@ -221,13 +221,15 @@ INSTANTIATE_TEST_SUITE_P(GameSpeeds, ProxyReturn,
 TEST_F(SalonBath, APressWithinTheReturnStaysFrozenAndIsHiddenByIt) {
     Level1Manager& m = salon();
     const Ref<SceneObject> icon = m.ShampoTool;
+    // A short drag inside the tool list: outside its window the icon is cut
+    // off and takes no press.
     pointer.press(Vec2(icon->position()));
-    pointer.dragAlong({Vec2(kAway)}, 3);
+    pointer.dragAlong({Vec2(icon->position()) + Vec2(0.0f, -0.5f)}, 3);
     pointer.release();
     const double released = w.game().time().unscaledTime;
     w.seconds(0.2);
 
-    // The icon glides home; a new press takes it on the way.
+    // The icon is home again; a new press within the return takes it.
     pointer.press(Vec2(icon->position()));
     EXPECT_EQ(proxy().name(), "shampo");
     EXPECT_TRUE(proxy().find<HitBox>()->enabled());
