@@ -175,6 +175,10 @@ void Drag3::onRelease() {
 }
 
 void Drag3::onOverlapBegin(Ref<SceneObject> other) {
+    // A drop is the proxy's, on the body part named like the item's list.
+    // Every list names its icons "0", "1", "2", so an icon carried over, or
+    // parked on, another list's icon of its number is no drop.
+    if (object().tag() != kDummyTag) return;
     if (object().name() != other->name()) return;
     if (inMakeUp3()) {
         MakeUpManager::instance->ApplyDress(objectRef(), other);

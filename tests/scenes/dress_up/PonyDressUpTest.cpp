@@ -295,6 +295,51 @@ TEST_F(PonyAccessories, HomeFromThePrincessAsksForAnAd) {
     EXPECT_EQ(w.sceneName(), "selection");
 }
 
+// Every list names its icons "0", "1", "2": a carried cap icon passing over
+// the glasses icon of its number is not a drop, only the proxy on the part is.
+TEST(MakeUp3Accessories, ACapCarriedAcrossTheGlassesIconFaultsNothing) {
+    TestWorld w;
+    useGameScenes(w, {"selection", "PrincessDressUp"});
+    PointerDriver pointer(w);
+    w.open("MakeUp3");
+    w.seconds(2.1);
+    MakeUpManager& m = MakeUpManager::instance.get();
+    Ref<SceneObject> icon = childByPath(w.get("Canvas"), "Accessories/Cap/0");
+    Ref<SceneObject> glassesIcon = childByPath(w.get("Canvas"), "Accessories/Glasses/0");
+    const Ref<SceneObject> cap = m.CurrentPony->findChild("Cap");
+    pointer.press(Vec2(icon->position()));
+    pointer.dragAlong({Vec2(glassesIcon->position())}, kFramesOnAPart);
+    ASSERT_TRUE(icon->find<HitBox>()->worldBounds().overlaps(glassesIcon->find<HitBox>()->worldBounds()));
+    pointer.hold(kSecond + 5);
+    pointer.dragAlong({Vec2(cap->position())}, kFramesOnAPart);
+    EXPECT_TRUE(cap->find<PictureView>()->visible());
+    EXPECT_EQ(cap->find<PictureView>()->picture, icon->childAt(0)->find<UiPicture>()->picture);
+    pointer.release();
+    w.seconds(2.0);
+    EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+}
+
+// Opening one category after another parks each panel where the next one
+// opens, icon on icon of the same number: none of that dresses anything.
+TEST_F(PonyAccessories, PanelsParkedIconOnIconFaultNothing) {
+    for (const char* scene : {"PrincessDressUp", "PonyAccessories"}) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        for (const int n : {0, 4, 9, 0}) {
+            openCategory(n);
+            pointer.tapObject("CategoriesButton");
+            w.seconds(0.6);
+        }
+        openCategory(0);
+        pickUp(0, 1);
+        carryTo(part(category(0)));
+        EXPECT_TRUE(part(category(0))->find<PictureView>()->visible());
+        pointer.release();
+        w.seconds(1.1);
+        EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
+    }
+}
+
 // In "MakeUp3" the make-up manager's pony zooms and takes the drop.
 TEST(MakeUp3Accessories, ACapDroppedOnTheHeadDressesIt) {
     TestWorld w;
