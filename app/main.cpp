@@ -11,6 +11,7 @@
 #include "platform/render/Frontend.h"
 #include "platform/render/SvgPictures.h"
 #include "platform/services/Config.h"
+#include "platform/services/PrintableText.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // SDL's video start opens a D-Bus connection (screensaver, input methods)
@@ -41,15 +42,30 @@ bool wholeNumber(const std::string& text, T& out, T least, std::string& error) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     if (ec != std::errc() || ptr != end || out < least) {
-        error = "\"" + text + "\" is not a whole number from " + std::to_string(least) + " up";
+        error = "\"" + careday::printable(text) + "\" is not a whole number from " + std::to_string(least) + " up";
         return false;
     }
     return true;
 }
 
+template <class T>
+bool wholeNumber(const std::string& text, T& out, T least, T most, std::string& error) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if (ec != std::errc() || ptr != end || out < least || out > most) {
+        error = "\"" + careday::printable(text) + "\" is not a whole number from " + std::to_string(least) + " to " +
+                std::to_string(most);
+        return false;
+    }
+    return true;
+}
+
+// About 46 hours of play at 60 frames a second: a run that is meant to end.
+constexpr std::uint64_t kMostFrames = 10'000'000;
+
 bool screenSize(const std::string& text, careday::RunOptions& run, std::string& error) {
     const auto x = text.find('x');
-    error = "\"" + text + "\" is not a size like 1280x720";
+    error = "\"" + careday::printable(text) + "\" is not a size like 1280x720";
     if (x == std::string::npos) return false;
     std::string ignored;
     return wholeNumber(text.substr(0, x), run.width, 1, ignored) && wholeNumber(text.substr(x + 1), run.height, 1, ignored);
@@ -72,7 +88,12 @@ const OptionRow kOptions[] = {
          return true;
      }},
     {"--scene", "NAME", "start on this scene instead of the first one",
-     [](Options& o, const std::vector<std::string>& v, std::string&) {
+     [](Options& o, const std::vector<std::string>& v, std::string& e) {
+         // Empty would quietly mean the first scene.
+         if (v[0].empty()) {
+             e = "the scene name is empty";
+             return false;
+         }
          o.run.scene = v[0];
          return true;
      }},
@@ -95,9 +116,9 @@ const OptionRow kOptions[] = {
          o.run.headless = true;
          return true;
      }},
-    {"--frames", "N", "stop after N frames (in the window too)",
+    {"--frames", "N", "stop after N frames, at most 10000000 (in the window too)",
      [](Options& o, const std::vector<std::string>& v, std::string& e) {
-         return wholeNumber(v[0], o.run.frames, std::uint64_t{1}, e);
+         return wholeNumber(v[0], o.run.frames, std::uint64_t{1}, kMostFrames, e);
      }},
     {"--snapshot", "FILE.png", "write the last frame as a PNG (in the window: a screenshot of it)",
      [](Options& o, const std::vector<std::string>& v, std::string&) {
@@ -160,7 +181,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const OptionRow* row = findOption(argv[i]);
         if (!row) {
-            std::fprintf(stderr, "careday: unknown option %s (see --help)\n", argv[i]);
+            std::fprintf(stderr, "careday: unknown option %s (see --help)\n", careday::printable(argv[i]).c_str());
             return kUsageError;
         }
         const std::vector<std::string> names = splitNames(row->valueNames);

@@ -469,7 +469,7 @@ void Game::reportFault(std::string_view kind, std::string_view method, std::stri
     line += method;
     line += ": ";
     line += what;
-    log_.line(line);
+    log_.fault(line, time_.frame);
 }
 
 void Game::applySceneLoad() {
@@ -491,6 +491,7 @@ void Game::applySceneLoad() {
     freeRemoved();
 
     switcher_.active_ = name;
+    log_.note("scene \"" + name + "\" opens at frame " + std::to_string(time_.frame));
     for (auto& sys : systems_) sys->sceneChanged(name);
     beginBuild();
     bool ok = false;
@@ -500,6 +501,7 @@ void Game::applySceneLoad() {
         log_.line("SceneSwitcher: building \"" + name + "\" failed: " + e.what());
     }
     endBuild();
+    switcher_.built_ = ok;
     if (!ok) log_.line("SceneSwitcher: scene \"" + name + "\" could not be built");
 }
 

@@ -66,6 +66,9 @@ public:
     void reload() { load(active_); }
     const std::string& activeName() const { return active_; }
     const std::string& pending() const { return pending_; }
+    // The active scene was built from its data (false when its load failed
+    // and the world stands empty).
+    bool built() const { return built_; }
     void setProvider(std::shared_ptr<SceneProvider> provider) { provider_ = std::move(provider); }
     SceneProvider* provider() const { return provider_.get(); }
 
@@ -76,6 +79,7 @@ private:
     std::string active_;
     std::string pending_;
     bool hasPending_ = false;
+    bool built_ = false;
 };
 
 struct GameOptions {

@@ -15,6 +15,7 @@
 #include "platform/render/GameWindow.h"
 #include "platform/render/InputFile.h"
 #include "platform/render/SdlAudio.h"
+#include "platform/services/PrintableText.h"
 
 namespace careday {
 
@@ -90,6 +91,14 @@ public:
         return false;
     }
 
+    // After the first frame: its scene stands, or the run ends here, since
+    // every later frame would run an empty world.
+    bool firstSceneBuilt() {
+        if (game_.scenes().built()) return true;
+        return fail("careday: the scene \"" + printable(game_.scenes().activeName()) +
+                    "\" could not be built from its data (the debug log says why)");
+    }
+
     bool snapshotDue(std::uint64_t frame) const {
         return options_.snapshotEvery > 0 && frame % options_.snapshotEvery == 0;
     }
@@ -111,6 +120,7 @@ int runHeadless(Game& game, const RunOptions& options, Run& run) {
     for (std::uint64_t frame = 1; frame <= options.frames; ++frame) {
         if (!run.feed(frame, {})) break;
         game.step(RunOptions::kFrameSeconds);
+        if (frame == 1 && !run.firstSceneBuilt()) return 1;
         if (run.snapshotDue(frame) && !run.saveFrame(snapshotName(options.snapshotDir, frame))) return 1;
         if (game.app().quitRequested()) break;
     }
@@ -146,6 +156,10 @@ int runWindow(Game& game, const RunOptions& options, Run& run, std::ostream& err
     for (std::uint64_t frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
         if (!run.feed(frame, window->poll(frame))) break;
         game.step(RunOptions::kFrameSeconds);
+        if (frame == 1 && !run.firstSceneBuilt()) {
+            status = 1;
+            break;
+        }
         window->show(run.render());
         if (run.snapshotDue(frame) && !shot(snapshotName(options.snapshotDir, frame))) {
             status = 1;
@@ -219,8 +233,8 @@ int runGame(const RunOptions& options, std::ostream& err) {
     for (const auto& e : loader->indexErrors()) game.log().line("scene data: " + e);
     game.scenes().setProvider(loader);
     if (!loader->has(game.options().firstScene)) {
-        err << "careday: there is no scene named \"" << game.options().firstScene << "\" in "
-            << game.options().dataDir << "/" << kSceneIndexFile << " (its scenes: " << sceneList(*loader) << ")\n";
+        err << "careday: there is no scene named \"" << printable(game.options().firstScene) << "\" in "
+            << printable(game.options().dataDir) << "/" << kSceneIndexFile << " (its scenes: " << sceneList(*loader) << ")\n";
         return 1;
     }
     game.system<Viewport>().setScreenSize(options.width, options.height);

@@ -3,8 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/services/PrintableText.h"
 
 namespace careday {
 
@@ -92,7 +95,7 @@ std::string text(float v) {
 // Reads one line that holds an event; the reason in error otherwise.
 bool parseLine(const std::vector<std::string_view>& w, InputEvent& e, std::string& error) {
     if (!number(w[0], e.frame) || e.frame < 1) {
-        error = "the frame number \"" + std::string(w[0]) + "\" is not a whole number from 1 up";
+        error = "the frame number \"" + printable(w[0]) + "\" is not a whole number from 1 up";
         return false;
     }
     if (w.size() < 2) {
@@ -103,7 +106,7 @@ bool parseLine(const std::vector<std::string_view>& w, InputEvent& e, std::strin
     for (const auto& row : kKindNames)
         if (row.name == w[1]) kind = &row;
     if (!kind) {
-        error = "unknown event \"" + std::string(w[1]) + "\" (" + namesOf(kKindNames) + ")";
+        error = "unknown event \"" + printable(w[1]) + "\" (" + namesOf(kKindNames) + ")";
         return false;
     }
     e.kind = kind->kind;
@@ -115,7 +118,7 @@ bool parseLine(const std::vector<std::string_view>& w, InputEvent& e, std::strin
             }
             if (!number(w[2], e.pixels.x) || !number(w[3], e.pixels.y) || !std::isfinite(e.pixels.x) ||
                 !std::isfinite(e.pixels.y)) {
-                error = "the position \"" + std::string(w[2]) + " " + std::string(w[3]) + "\" is not two numbers";
+                error = "the position \"" + printable(w[2]) + " " + printable(w[3]) + "\" is not two numbers";
                 return false;
             }
             return true;
@@ -129,7 +132,7 @@ bool parseLine(const std::vector<std::string_view>& w, InputEvent& e, std::strin
                     e.key = row.key;
                     return true;
                 }
-            error = "unknown key \"" + std::string(w[2]) + "\" (" + namesOf(kKeyNames) + ")";
+            error = "unknown key \"" + printable(w[2]) + "\" (" + namesOf(kKeyNames) + ")";
             return false;
         }
         case Operands::none:
@@ -187,14 +190,20 @@ bool parseInputEvents(std::string_view all, const std::string& fileName, std::ve
 }
 
 bool readInputFile(const std::string& path, std::vector<InputEvent>& out, std::string& error) {
+    std::error_code ec;
+    // A folder opens as a stream that reads nothing: no events, no error.
+    if (std::filesystem::is_directory(path, ec)) {
+        error = printable(path) + ": is a folder, not a file of events";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ": cannot be read";
+        error = printable(path) + ": cannot be read";
         return false;
     }
     std::stringstream s;
     s << in.rdbuf();
-    return parseInputEvents(s.str(), path, out, error);
+    return parseInputEvents(s.str(), printable(path), out, error);
 }
 
 void feedInputEvent(PointerInput& input, const InputEvent& e) {
@@ -225,7 +234,7 @@ bool InputReplay::feed(std::uint64_t frame, PointerInput& input, std::vector<Inp
 bool InputRecorder::open(const std::string& path, std::string& error) {
     file_.reset(std::fopen(path.c_str(), "w"));
     if (!file_) {
-        error = path + ": cannot be written";
+        error = printable(path) + ": cannot be written";
         return false;
     }
     std::fputs("# careday input: <frame> press|move|release <x> <y>, <frame> key back|space, <frame> close\n",

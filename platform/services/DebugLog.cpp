@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace careday {
 
@@ -16,6 +17,20 @@ DebugLog::~DebugLog() {
 
 void DebugLog::line(std::string_view text) {
     lines_.emplace_back(text);
+    write(text);
+}
+
+void DebugLog::fault(std::string_view text, std::uint64_t frame) {
+    lines_.emplace_back(text);
+    write(std::string(text) + " (frame " + std::to_string(frame) + ")");
+}
+
+void DebugLog::note(std::string_view text) {
+    notes_.emplace_back(text);
+    write(text);
+}
+
+void DebugLog::write(std::string_view text) {
     if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     if (file_) {
         std::fprintf(file_, "%.*s\n", static_cast<int>(text.size()), text.data());

@@ -167,7 +167,37 @@ struct ProblemRow {
     const char* says;
 };
 
+// The fixture data copied into the run's folder, then changed by edit.
+std::function<void(AppRun&)> withData(void (*edit)(const std::string& dir)) {
+    return [edit](AppRun& r) {
+        const std::string data = r.file("data");
+        std::filesystem::copy(kAppData, data, std::filesystem::copy_options::recursive);
+        edit(data);
+        r.options.dataDir = data;
+    };
+}
+
 const ProblemRow kProblemRows[] = {
+    {"a scene file cut short",
+     withData([](const std::string& d) {
+         const std::string text = readFile(d + "/scenes/Yard.json");
+         writeFile(d + "/scenes/Yard.json", text.substr(0, text.size() / 2));
+     }),
+     "the scene \"Yard\" could not be built"},
+    {"an empty scene file", withData([](const std::string& d) { writeFile(d + "/scenes/Yard.json", ""); }),
+     "the scene \"Yard\" could not be built"},
+    {"a scene file that is not there",
+     withData([](const std::string& d) { std::filesystem::remove(d + "/scenes/Yard.json"); }),
+     "the scene \"Yard\" could not be built"},
+    {"no catalog", withData([](const std::string& d) { std::filesystem::remove_all(d + "/catalog"); }),
+     "the scene \"Yard\" could not be built"},
+    {"an input file that is a folder", [](AppRun& r) { r.options.inputFile = r.dir.path(); }, "is a folder"},
+    {"an input line with control bytes",
+     [](AppRun& r) {
+         writeFile(r.file("bad.txt"), "1 pr\x1b[2Jess 1 1\n");
+         r.options.inputFile = r.file("bad.txt");
+     },
+     "bad.txt:1: unknown event \"pr\\x1B[2Jess\""},
     {"a scene the index lacks", [](AppRun& r) { r.options.scene = "Nowhere"; },
      "there is no scene named \"Nowhere\" in " },
     {"headless without a frame count", [](AppRun& r) { r.options.frames = 0; }, "--headless needs --frames N"},
@@ -200,9 +230,18 @@ TEST_P(HeadlessProblems, SayWhatInOneLineAndFail) {
     ASSERT_EQ(said.size(), 1u) << r.err.str();
     EXPECT_EQ(said[0].rfind("careday: ", 0), 0u) << said[0];
     EXPECT_NE(said[0].find(GetParam().says), std::string::npos) << said[0];
+    for (const char c : said[0]) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << said[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, HeadlessProblems, ::testing::ValuesIn(kProblemRows));
+
+// The log file names the scene as it opens.
+TEST(HeadlessRun, TheLogFileNamesTheSceneThatOpens) {
+    AppRun r;
+    r.options.logFile = r.file("run.log");
+    ASSERT_EQ(r.run(), 0) << r.err.str();
+    EXPECT_TRUE(hasLine(readFile(r.options.logFile), "scene \"Yard\" opens at frame 1")) << readFile(r.options.logFile);
+}
 
 TEST(HeadlessRun, NamesTheScenesThereAreWhenOneIsMissing) {
     AppRun r;

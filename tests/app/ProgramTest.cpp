@@ -50,8 +50,16 @@ const UsageRow kUsageRows[] = {
     {{"--fly"}, "careday: unknown option --fly (see --help)"},
     {{"--frames"}, "careday: --frames needs N (see --help)"},
     {{"--snapshot-every", "5"}, "careday: --snapshot-every needs K DIR (see --help)"},
-    {{"--frames", "0"}, "careday: --frames: \"0\" is not a whole number from 1 up"},
-    {{"--frames", "ten"}, "careday: --frames: \"ten\" is not a whole number from 1 up"},
+    {{"--frames", "0"}, "careday: --frames: \"0\" is not a whole number from 1 to 10000000"},
+    {{"--frames", "ten"}, "careday: --frames: \"ten\" is not a whole number from 1 to 10000000"},
+    // Read as it stands, this would run for ever.
+    {{"--frames", "18446744073709551615"},
+     "careday: --frames: \"18446744073709551615\" is not a whole number from 1 to 10000000"},
+    {{"--frames", "10000001"}, "careday: --frames: \"10000001\" is not a whole number from 1 to 10000000"},
+    {{"--scene", ""}, "careday: --scene: the scene name is empty"},
+    // Control bytes are shown, not sent to the terminal.
+    {{"--fly\x1b[2J"}, "careday: unknown option --fly\\x1B[2J (see --help)"},
+    {{"--seed", "1\r2"}, "careday: --seed: \"1\\x0D2\" is not a whole number from 0 up"},
     {{"--seed", "-1"}, "careday: --seed: \"-1\" is not a whole number from 0 up"},
     {{"--snapshot-every", "0", "dir"}, "careday: --snapshot-every: \"0\" is not a whole number from 1 up"},
     {{"--size", "1280"}, "careday: --size: \"1280\" is not a size like 1280x720"},

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/core/Game.h"
 #include "platform/core/Reflection.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using namespace careday;
@@ -171,6 +174,31 @@ TEST_F(CoreTest, AFaultEndsOnlyItsHook) {
     EXPECT_EQ(bad.frames, 2);
     EXPECT_EQ(world.log().lines().size(), 2u);
     EXPECT_EQ(world.log().lines().at(0).rfind("ScriptFault in Recorder.onFrame: ", 0), 0u);
+}
+
+// The log of a run shows where it went: each scene as it opens, and the frame
+// of each fault line (the lines kept for the game's own checks stay as said).
+TEST_F(CoreTest, TheLogFileNamesEveryOpenedSceneAndTheFrameOfEveryFault) {
+    test::TempDir dir;
+    ASSERT_TRUE(world.log().setFile(dir.file("run.log")));
+    Recorder* bad = nullptr;
+    world.codeScenes().add("Quiet", [](Game& game) { game.create("Still"); });
+    world.codeScenes().add("Faulty", [&](Game& game) { bad = &addRecorder(game, game.create("A"), "bad"); });
+    world.open("Quiet");
+    world.step(2);
+    world.open("Faulty");
+    bad->faultIn = 1;
+    world.step();
+    bad->faultIn = 0;
+    world.step();
+    ASSERT_EQ(world.log().lines().size(), 1u);
+    const std::string fault = world.log().lines().at(0);
+    EXPECT_EQ(fault.rfind("ScriptFault in Recorder.onFrame: ", 0), 0u) << fault;
+    EXPECT_EQ(world.log().notes(),
+              (std::vector<std::string>{"scene \"Quiet\" opens at frame 1", "scene \"Faulty\" opens at frame 4"}));
+    EXPECT_EQ(test::readFile(dir.file("run.log")), "scene \"Quiet\" opens at frame 1\n"
+                                                   "scene \"Faulty\" opens at frame 4\n" +
+                                                       fault + " (frame 5)\n");
 }
 
 TEST_F(CoreTest, SpawnCopiesTheTreeWithReferencesIntoTheCopy) {
