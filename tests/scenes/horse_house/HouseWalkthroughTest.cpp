@@ -121,7 +121,9 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheStableAndTheYardAreCleanedTheStableDe
     EXPECT_EQ(w.sceneName(), "Level5");
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 
-    // Two spots decorated, the garland hung.
+    // Two spots decorated, the garland hung, once the categories have slid
+    // onto the screen.
+    w.seconds(0.6);
     play.tapUi(w.object("Categories")->childAt(0));
     w.seconds(0.6);
     play.tapUi(m.decogrids.at(0)->findChild("Items")->childAt(1));
