@@ -4,23 +4,13 @@
 
 #include "tests/shell/GirlScenes.h"
 #include "tests/shell/ShellScene.h"
+#include "tests/support/DataScenes.h"
 #include "tests/support/PointerDriver.h"
 
 using namespace careday;
 using namespace careday::test;
 
 namespace {
-
-constexpr double kLongestWait = 3.0;  // seconds any menu takes to change scene
-
-// Steps until the scene is `name`, for at most kLongestWait seconds.
-::testing::AssertionResult reaches(TestWorld& w, const std::string& name) {
-    for (int f = 0; f < static_cast<int>(kLongestWait / kFrame); ++f) {
-        if (w.sceneName() == name) return ::testing::AssertionSuccess();
-        w.step(1, kFrame);
-    }
-    return ::testing::AssertionFailure() << "still on \"" << w.sceneName() << "\", not \"" << name << "\"";
-}
 
 bool anyFault(const DebugLog& log) { return log.containsPart("ScriptFault"); }
 

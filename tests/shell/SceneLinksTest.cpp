@@ -11,6 +11,7 @@
 #include "platform/physics/HitBox.h"
 #include "platform/ui/UiWidget.h"
 #include "tests/shell/PonyScenes.h"
+#include "tests/support/DataScenes.h"
 #include "tests/support/PointerDriver.h"
 
 using namespace careday;
@@ -151,14 +152,6 @@ Vec2 tapPoint(SceneObject& o) {
 std::vector<std::string> indexedScenes(TestWorld& w) {
     SceneLoader loader(w.game().options().dataDir);
     return loader.sceneNames();
-}
-
-::testing::AssertionResult reaches(TestWorld& w, const std::string& name) {
-    for (int f = 0; f < static_cast<int>(kLongestWait / kFrame); ++f) {
-        if (w.sceneName() == name) return ::testing::AssertionSuccess();
-        w.step(1, kFrame);
-    }
-    return ::testing::AssertionFailure() << "still on \"" << w.sceneName() << "\", not \"" << name << "\"";
 }
 
 void PrintTo(const Way& way, std::ostream* os) { *os << way.from << " -> " << (way.press ? way.press : "(play)") << " -> " << way.to; }

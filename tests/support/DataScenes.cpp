@@ -10,4 +10,12 @@ std::shared_ptr<SceneLoader> useDataScenes(TestWorld& world, const std::string& 
     return loader;
 }
 
+::testing::AssertionResult reaches(TestWorld& w, const std::string& name, double seconds, double frame) {
+    for (int f = 0; f < static_cast<int>(seconds / frame); ++f) {
+        if (w.sceneName() == name) return ::testing::AssertionSuccess();
+        w.step(1, frame);
+    }
+    return ::testing::AssertionFailure() << "still on \"" << w.sceneName() << "\", not \"" << name << "\"";
+}
+
 }  // namespace careday::test

@@ -13,16 +13,6 @@ using namespace careday::test::hairstyle;
 
 namespace {
 
-constexpr double kLongestWait = 3.0;  // seconds any menu takes to change scene
-
-::testing::AssertionResult reaches(TestWorld& w, const std::string& name) {
-    for (int f = 0; f < static_cast<int>(kLongestWait / kFrame); ++f) {
-        if (w.sceneName() == name) return ::testing::AssertionSuccess();
-        w.step(1, kFrame);
-    }
-    return ::testing::AssertionFailure() << "still on \"" << w.sceneName() << "\", not \"" << name << "\"";
-}
-
 TEST(HairStyleWalkthroughTest, FromTheFirstSceneByTheBoardAStyleAndAColourApplied) {
     TestWorld w;
     PointerDriver pointer(w, kFrame);

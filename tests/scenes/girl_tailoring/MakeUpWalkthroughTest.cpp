@@ -13,16 +13,7 @@ using namespace careday::test::girlmakeup;
 
 namespace {
 
-constexpr double kLongestWait = 3.0;  // seconds any menu takes to change scene
 constexpr double kLevelUpOver = 0.8;  // the level-up panel comes 0.7 s after the done button
-
-::testing::AssertionResult reaches(TestWorld& w, const std::string& name) {
-    for (int f = 0; f < static_cast<int>(kLongestWait / kFrame); ++f) {
-        if (w.sceneName() == name) return ::testing::AssertionSuccess();
-        w.step(1, kFrame);
-    }
-    return ::testing::AssertionFailure() << "still on \"" << w.sceneName() << "\", not \"" << name << "\"";
-}
 
 struct Stroke {
     int kit;

@@ -16,16 +16,6 @@ using namespace careday::test;
 
 namespace {
 
-constexpr double kLongestWait = 3.0;  // seconds any menu takes to change scene
-
-::testing::AssertionResult reaches(TestWorld& w, const std::string& name) {
-    for (int f = 0; f < static_cast<int>(kLongestWait / kFrame); ++f) {
-        if (w.sceneName() == name) return ::testing::AssertionSuccess();
-        w.step(1, kFrame);
-    }
-    return ::testing::AssertionFailure() << "still on \"" << w.sceneName() << "\", not \"" << name << "\"";
-}
-
 // "MainMenu" -> "MainPage" -> "selectionGirl" -> the board "selectionPage" -> "level4".
 void enterFromTheFirstScene(TestWorld& w, PointerDriver& pointer) {
     useDataScenes(w);
