@@ -3,6 +3,7 @@
 
 #include "platform/core/Part.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Types.h"
 #include "platform/physics/Bounds2.h"
 
@@ -20,7 +21,11 @@ public:
     static void describe(ClassBuilder<HitBox>& c);
 
     // Switched on, on a shown object in play.
-    bool takesPart() const;
+    bool takesPart() const {
+        if (!enabled() || removed()) return false;
+        const SceneObject& o = object();
+        return !o.removed() && !o.isTemplate() && o.shown();
+    }
     // The axis-aligned bounds of the box's four transformed corners.
     Bounds2 worldBounds() const;
     // World z of the box's centre: the smaller, the nearer to the camera.

@@ -28,8 +28,10 @@ void OverlapPass::add(HitBox& box) {
 }
 
 const std::vector<Ref<HitBox>>& OverlapPass::boxes() {
+    const std::size_t before = boxes_.size();
     boxes_.erase(std::remove_if(boxes_.begin(), boxes_.end(), [](const Ref<HitBox>& r) { return !r.present(); }),
                  boxes_.end());
+    if (boxes_.size() != before) orderStale_ = true;
     return boxes_;
 }
 
@@ -46,63 +48,127 @@ bool OverlapPass::unbroken(const Ref<HitBox>& box, std::uint32_t session) {
 // A pair is found once, whichever way round: its record puts the box made
 // first on side a.
 void OverlapPass::meet(const Live& p, const Live& q) {
-    if (p.object == q.object || !p.bounds.overlaps(q.bounds)) return;
     // boxes_ is in creation order.
     const Live& first = p.slot < q.slot ? p : q;
     const Live& second = p.slot < q.slot ? q : p;
-    HitBox& a = *first.box;
-    HitBox& b = *second.box;
+    const HitBox& a = *boxes_[first.slot].rawUnchecked();
+    const HitBox& b = *boxes_[second.slot].rawUnchecked();
+    found_.push_back({a.creationIndex(), b.creationIndex(), first.slot, second.slot, a.session(), b.session()});
+}
+
+OverlapPass::Pair OverlapPass::record(const Found& f) const {
     Pair pair;
-    pair.a = boxes_[first.slot];
-    pair.b = boxes_[second.slot];
-    pair.objectA = a.object().ref();
-    pair.objectB = b.object().ref();
-    pair.keyA = a.creationIndex();
-    pair.keyB = b.creationIndex();
-    pair.sessionA = a.session();
-    pair.sessionB = b.session();
-    current_.push_back(std::move(pair));
+    pair.a = boxes_[f.slotA];
+    pair.b = boxes_[f.slotB];
+    pair.objectA = pair.a.rawUnchecked()->object().ref();
+    pair.objectB = pair.b.rawUnchecked()->object().ref();
+    pair.keyA = f.keyA;
+    pair.keyB = f.keyB;
+    pair.sessionA = f.sessionA;
+    pair.sessionB = f.sessionB;
+    return pair;
+}
+
+bool OverlapPass::readBoxes() {
+    live_.clear();
+    idle_.clear();
+    if (orderStale_ || order_.size() > boxes_.size()) {
+        order_.clear();
+        orderStale_ = false;
+    }
+    // Boxes added since the last pass go last.
+    for (auto slot = static_cast<std::uint32_t>(order_.size()); slot < boxes_.size(); ++slot) order_.push_back(slot);
+    for (const std::uint32_t slot : order_) {
+        const HitBox* b = boxes_[slot].tryGet();
+        if (!b) {
+            boxes();
+            return false;
+        }
+        if (!b->takesPart()) {
+            idle_.push_back(slot);
+            continue;
+        }
+        const Bounds2 bounds = b->worldBounds();
+        // Boxes with a bound that is no number meet nothing.
+        if (!(std::isfinite(bounds.min.x) && std::isfinite(bounds.min.y) && std::isfinite(bounds.max.x) &&
+              std::isfinite(bounds.max.y))) {
+            idle_.push_back(slot);
+            continue;
+        }
+        live_.push_back({bounds, &b->object(), slot});
+    }
+    return true;
+}
+
+// The boxes come in the order of the last sweep, so an insertion sort usually
+// moves a few of them; when they were shuffled it hands over to a full sort.
+template <int Axis>
+void OverlapPass::sortAlong() {
+    auto before = [](const Live& l, const Live& r) { return l.bounds.min[Axis] < r.bounds.min[Axis]; };
+    const std::size_t n = live_.size();
+    const std::size_t budget = 4 * n + 16;
+    std::size_t moved = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!before(live_[i], live_[i - 1])) continue;
+        const Live x = live_[i];
+        std::size_t j = i;
+        do {
+            live_[j] = live_[j - 1];
+            --j;
+        } while (j > 0 && before(x, live_[j - 1]));
+        live_[j] = x;
+        moved += i - j;
+        if (moved > budget) {
+            std::sort(live_.begin(), live_.end(), before);
+            return;
+        }
+    }
+}
+
+// Only boxes whose ranges on the axis meet are compared.
+template <int Axis>
+void OverlapPass::sweepAlong() {
+    const std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Live& p = live_[i];
+        const float reach = p.bounds.max[Axis];
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Live& q = live_[j];
+            if (q.bounds.min[Axis] >= reach) break;
+            if (p.object != q.object && p.bounds.overlaps(q.bounds)) meet(p, q);
+        }
+    }
 }
 
 void OverlapPass::collectOverlaps() {
-    live_.clear();
-    const auto& all = boxes();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        HitBox& b = all[i].get();
-        if (b.takesPart()) live_.push_back({&b, b.worldBounds(), &b.object(), i});
+    while (!readBoxes()) {
     }
     // Sweep along the axis the boxes spread over most (a column of boxes is
-    // swept upwards, a row sideways): only boxes whose ranges on that axis
-    // meet are compared. Boxes with a bound that is no number meet nothing.
-    sweep_.clear();
+    // swept upwards, a row sideways).
     float lowX = 0.0f, highX = 0.0f, lowY = 0.0f, highY = 0.0f;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        const Bounds2& b = live_[i].bounds;
-        if (!(std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y)))
-            continue;
-        if (sweep_.empty()) {
-            lowX = highX = b.min.x;
-            lowY = highY = b.min.y;
-        }
-        lowX = std::min(lowX, b.min.x);
-        highX = std::max(highX, b.min.x);
-        lowY = std::min(lowY, b.min.y);
-        highY = std::max(highY, b.min.y);
-        sweep_.push_back(i);
+    if (!live_.empty()) {
+        lowX = highX = live_.front().bounds.min.x;
+        lowY = highY = live_.front().bounds.min.y;
     }
-    const int axis = highY - lowY > highX - lowX ? 1 : 0;
-    std::sort(sweep_.begin(), sweep_.end(),
-              [&](std::size_t l, std::size_t r) { return live_[l].bounds.min[axis] < live_[r].bounds.min[axis]; });
-    current_.clear();
-    for (std::size_t i = 0; i < sweep_.size(); ++i) {
-        const Live& p = live_[sweep_[i]];
-        for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
-            const Live& q = live_[sweep_[j]];
-            if (q.bounds.min[axis] >= p.bounds.max[axis]) break;
-            meet(p, q);
-        }
+    for (const Live& l : live_) {
+        lowX = std::min(lowX, l.bounds.min.x);
+        highX = std::max(highX, l.bounds.min.x);
+        lowY = std::min(lowY, l.bounds.min.y);
+        highY = std::max(highY, l.bounds.min.y);
     }
-    std::sort(current_.begin(), current_.end(), [](const Pair& l, const Pair& r) { return l.keyLess(r); });
+    found_.clear();
+    if (highY - lowY > highX - lowX) {
+        sortAlong<1>();
+        sweepAlong<1>();
+    } else {
+        sortAlong<0>();
+        sweepAlong<0>();
+    }
+    // The next pass starts from this order.
+    order_.clear();
+    for (const Live& l : live_) order_.push_back(l.slot);
+    order_.insert(order_.end(), idle_.begin(), idle_.end());
+    std::sort(found_.begin(), found_.end(), [](const Found& l, const Found& r) { return l.keyLess(r); });
 }
 
 template <class StillOn>
@@ -151,27 +217,36 @@ void OverlapPass::run() {
     // Which remembered pairs go on unbroken, which current pairs are new, and
     // which new ones renew a pair broken since (a box switched off and on).
     matched_.assign(pairs_.size(), 0);
-    isNew_.assign(current_.size(), 1);
-    renews_.assign(current_.size(), kNone);
+    isNew_.assign(found_.size(), 1);
+    renews_.assign(found_.size(), kNone);
+    matchOf_.assign(found_.size(), kNone);
     std::size_t p = 0;
-    for (std::size_t c = 0; c < current_.size(); ++c) {
-        const Pair& cur = current_[c];
-        while (p < pairs_.size() && pairs_[p].keyLess(cur)) ++p;
-        for (std::size_t q = p; q < pairs_.size() && pairs_[q].sameKey(cur); ++q) {
+    for (std::size_t c = 0; c < found_.size(); ++c) {
+        const Found& cur = found_[c];
+        while (p < pairs_.size() &&
+               (pairs_[p].keyA != cur.keyA ? pairs_[p].keyA < cur.keyA : pairs_[p].keyB < cur.keyB))
+            ++p;
+        for (std::size_t q = p; q < pairs_.size() && pairs_[q].keyA == cur.keyA && pairs_[q].keyB == cur.keyB; ++q) {
             if (matched_[q]) continue;
             if (pairs_[q].sessionA == cur.sessionA && pairs_[q].sessionB == cur.sessionB) {
                 matched_[q] = 1;
                 isNew_[c] = 0;
                 renews_[c] = kNone;
+                matchOf_[c] = q;
                 break;
             }
             if (renews_[c] == kNone) renews_[c] = q;
         }
     }
-    forgotten_.assign(current_.size(), 0);
+    forgotten_.assign(found_.size(), 0);
     renewed_.assign(pairs_.size(), 0);
     for (std::size_t r : renews_)
         if (r != kNone) matched_[r] = renewed_[r] = 1;
+    // A pair that goes on keeps its record (the same boxes and objects); the
+    // others get new ones, before any callback can add boxes.
+    current_.clear();
+    for (std::size_t c = 0; c < found_.size(); ++c)
+        current_.push_back(matchOf_[c] != kNone ? std::move(pairs_[matchOf_[c]]) : record(found_[c]));
 
     // How each broken pair's boxes stood when the pass began, to tell a box
     // dropped by a callback of this pass from one dropped before it.

@@ -40,11 +40,19 @@ private:
         bool keyLess(const Pair& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
         bool sameKey(const Pair& o) const { return keyA == o.keyA && keyB == o.keyB; }
     };
+    // A box taking part in this pass, as the sweep reads it.
     struct Live {
-        HitBox* box;
         Bounds2 bounds;
         const SceneObject* object;
-        std::size_t slot;  // in boxes_
+        std::uint32_t slot;  // in boxes_
+    };
+    // A pair met in this pass before its record is made: a pair that goes on
+    // keeps its remembered record instead.
+    struct Found {
+        std::uint64_t keyA = 0, keyB = 0;
+        std::uint32_t slotA = 0, slotB = 0;
+        std::uint32_t sessionA = 0, sessionB = 0;
+        bool keyLess(const Found& o) const { return keyA != o.keyA ? keyA < o.keyA : keyB < o.keyB; }
     };
     struct Stopped {
         std::size_t index;  // into pairs_
@@ -55,7 +63,15 @@ private:
     using Hook = void (ObjectScript::*)(Ref<SceneObject>);
 
     void collectOverlaps();
+    // Reads every box once; false when one had been removed (the list is
+    // compacted then, and the caller reads again).
+    bool readBoxes();
+    template <int Axis>
+    void sortAlong();
+    template <int Axis>
+    void sweepAlong();
     void meet(const Live& p, const Live& q);
+    Pair record(const Found& f) const;
     // Tells every script of receiver about other while stillOn() holds.
     template <class StillOn>
     void tell(const Ref<SceneObject>& receiver, const Ref<SceneObject>& other, Hook hook, std::string_view method,
@@ -67,9 +83,15 @@ private:
     Game* game_;
     std::vector<Ref<HitBox>> boxes_;
     std::vector<Pair> pairs_;  // remembered, in key order
+    // The boxes' slots in the order of the last sweep, those that took part
+    // first: the next sweep starts from it, so its sort has little to do.
+    std::vector<std::uint32_t> order_;
+    bool orderStale_ = false;  // slots moved since order_ was written
     // Scratch of one pass, kept to spare allocations.
     std::vector<Live> live_;
-    std::vector<std::size_t> sweep_;
+    std::vector<std::uint32_t> idle_;  // slots of boxes not taking part
+    std::vector<Found> found_;
+    std::vector<std::size_t> matchOf_;  // per found pair: the remembered pair it goes on as
     std::vector<Pair> current_;
     std::vector<Pair> next_;
     std::vector<char> matched_;

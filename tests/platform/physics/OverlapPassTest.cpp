@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -247,4 +248,73 @@ TEST(OverlapPassMany, EveryOverlappingPairBeginsOnceOnBothSides) {
         }
     }
     EXPECT_GT(pairs, 100);  // a real crowd
+}
+
+namespace {
+
+// The names of the objects it stayed with in the last step.
+class StayList : public ObjectScript {
+public:
+    std::set<std::string> with;
+    static void describe(ClassBuilder<StayList>&) {}
+    void onOverlapStay(Ref<SceneObject> other) override { with.insert(other->name()); }
+};
+CAREDAY_REGISTER(StayList);
+
+}  // namespace
+
+// Boxes that jump about between steps (all of them shuffled, or only a few
+// moved, some switched off, one removed, one added) stay in each step with
+// exactly the boxes they overlap then.
+TEST(OverlapPassMany, BoxesMovedBetweenStepsStayWithExactlyThoseTheyOverlap) {
+    TestWorld world;
+    RandomSource random(11);
+    constexpr int kBoxes = 48;
+    constexpr float kField = 6.0f;  // unit boxes in a 6 x 6 field: a dense crowd
+    std::vector<Ref<SceneObject>> objects;
+    auto addBox = [&](const std::string& name) {
+        Ref<SceneObject> o = world.game().create(name);
+        o->add<HitBox>();
+        o->add<StayList>();
+        objects.push_back(o);
+    };
+    auto scatter = [&](SceneObject& o) {
+        // A tall field on odd draws, a wide one on even: the sweep changes axis.
+        const bool tall = random.rangeInt(0, 2) == 1;
+        o.setPosition(Vec3(random.rangeFloat(0.0f, tall ? kField : 4.0f * kField),
+                           random.rangeFloat(0.0f, tall ? 4.0f * kField : kField), 0.0f));
+    };
+    for (int i = 0; i < kBoxes; ++i) addBox("b" + std::to_string(i));
+    for (auto& o : objects) scatter(o.get());
+
+    for (int step = 0; step < 8; ++step) {
+        if (step % 2 == 0) {
+            for (auto& o : objects)
+                if (o) scatter(o.get());
+        } else {
+            for (int k = 0; k < 3; ++k)
+                if (auto& o = objects[static_cast<std::size_t>(random.rangeInt(0, kBoxes))]) scatter(o.get());
+        }
+        if (step == 3) objects[5]->find<HitBox>()->setEnabled(false);
+        if (step == 5) objects[5]->find<HitBox>()->setEnabled(true);
+        if (step == 4) world.game().destroy(objects[7]);
+        if (step == 4) {
+            addBox("late");
+            scatter(objects.back().get());
+        }
+        for (auto& o : objects)
+            if (o) o->find<StayList>()->with.clear();
+        world.step(1, kOnePhysicsStep);
+
+        auto inPlay = [](const Ref<SceneObject>& o) { return o && o->find<HitBox>()->takesPart(); };
+        for (const auto& o : objects) {
+            if (!inPlay(o)) continue;
+            std::set<std::string> expected;
+            const Bounds2 mine = o->find<HitBox>()->worldBounds();
+            for (const auto& other : objects)
+                if (other != o && inPlay(other) && mine.overlaps(other->find<HitBox>()->worldBounds()))
+                    expected.insert(other->name());
+            EXPECT_EQ(o->find<StayList>()->with, expected) << o->name() << " in step " << step;
+        }
+    }
 }
