@@ -14,7 +14,7 @@ namespace {
 // Every curve takes the start b, the change c = end - start and the progress t,
 // written after the classic published equations with a duration of 1, so that
 // values match what those equations give.
-using Curve = float (*)(float b, float c, float t);
+using Curve = EaseCurve;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHalfPi = kPi / 2.0f;
@@ -275,6 +275,8 @@ float ease(EaseKind kind, float start, float end, float t) {
 }
 
 float easeProgress(EaseKind kind, float t) { return ease(kind, 0.0f, 1.0f, t); }
+
+EaseCurve easeCurve(EaseKind kind) { return rowOf(kind).curve; }
 
 EaseKind easeFromNumber(int n, bool* wasValid) {
     const bool valid = inRange(n);

@@ -51,6 +51,12 @@ float ease(EaseKind kind, float start, float end, float t);
 // The curve itself: ease(kind, 0, 1, t).
 float easeProgress(EaseKind kind, float t);
 
+// The curve as a function of start, change (end - start) and t, for callers
+// that evaluate one kind many times: easeCurve(kind)(0, 1, t) is
+// easeProgress(kind, t). Throws ScriptFault for a kind outside the enumeration.
+using EaseCurve = float (*)(float start, float change, float t);
+EaseCurve easeCurve(EaseKind kind);
+
 // A stored ease number; any number outside 0..32 counts as linear, and then
 // *wasValid (if given) is set false.
 EaseKind easeFromNumber(int n, bool* wasValid = nullptr);

@@ -134,8 +134,10 @@ void Tweener::add(TweenOp op, Ref<SceneObject> objectRef, const TweenArgs& given
     t.fromTarget = fromTarget;
     t.madeInFrame = game_.time().frame;
     // Settings are compared as they count, so an out-of-range ease equals linear.
-    t.args = given;
-    t.args.ease(t.ease).loop(t.loop).time(t.time).delay(t.delay);
+    t.curve = easeCurve(t.ease);
+    t.legSlack = kEndTolerance * t.perSecond;
+    TweenArgs args = given;
+    args.ease(t.ease).loop(t.loop).time(t.time).delay(t.delay);
 
     const std::optional<Vec3>& whole = row.motion == Motion::eased ? given.target() : given.amount();
     for (int i = 0; i < 3; ++i) {
@@ -150,6 +152,7 @@ void Tweener::add(TweenOp op, Ref<SceneObject> objectRef, const TweenArgs& given
     }
     const SceneObject* key = t.object.rawUnchecked();
     tweens_.push_back(std::move(t));
+    args_.push_back(std::move(args));
     byObject_[key].push_back(static_cast<std::uint32_t>(tweens_.size() - 1));
     anyWaiting_ = true;
 }
@@ -244,10 +247,14 @@ void Tweener::compact() {
         Tween& t = tweens_[i];
         if (t.done || !t.object) continue;
         waiting = waiting || !t.begun;
-        if (kept != i) tweens_[kept] = std::move(t);
+        if (kept != i) {
+            tweens_[kept] = std::move(t);
+            args_[kept] = std::move(args_[i]);
+        }
         ++kept;
     }
     tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
+    args_.erase(args_.begin() + static_cast<std::ptrdiff_t>(kept), args_.end());
     anyWaiting_ = waiting;
     reindex();
 }
@@ -292,7 +299,7 @@ bool Tweener::begin(std::size_t index, SceneObject& object) {
             if (otherRow.group == Group::none) break;
             if (!other.begun || otherRow.group != row.group) continue;
             if (other.op != t.op) break;
-            if (other.args == t.args && other.fromTarget == t.fromTarget) {
+            if (args_.at(j) == args_.at(index) && other.fromTarget == t.fromTarget) {
                 end(t);
                 return false;
             }
@@ -302,8 +309,8 @@ bool Tweener::begin(std::size_t index, SceneObject& object) {
     }
 
     if (row.channel == Channel::value) {
-        t.start = Vec3(t.args.from(), 0.0f, 0.0f);
-        t.end = Vec3(t.args.to(), 0.0f, 0.0f);
+        t.start = Vec3(args_.at(index).from(), 0.0f, 0.0f);
+        t.end = Vec3(args_.at(index).to(), 0.0f, 0.0f);
         t.finish = t.end;
         t.begun = true;
         return true;
@@ -342,7 +349,7 @@ float Tweener::progress(const Tween& t) const {
     if (t.loop == LoopKind::none) return static_cast<float>(std::min(cycles, 1.0));
     // A long frame may cross several legs; count them from the start. A leg
     // within the end tolerance of its end counts as over.
-    const auto leg = static_cast<std::uint64_t>(cycles + kEndTolerance * t.perSecond);
+    const auto leg = static_cast<std::uint64_t>(cycles + t.legSlack);
     const float p = static_cast<float>(std::clamp(cycles - static_cast<double>(leg), 0.0, 1.0));
     const bool backwards = t.loop == LoopKind::pingPong && (leg & 1u) != 0;
     return backwards ? 1.0f - p : p;
@@ -351,7 +358,7 @@ float Tweener::progress(const Tween& t) const {
 Vec3 Tweener::valueAt(Tween& t, float p) {
     switch (rowOf(t.op).motion) {
         case Motion::eased:
-            return t.start + (t.end - t.start) * easeProgress(t.ease, p);
+            return t.start + (t.end - t.start) * t.curve(0.0f, 1.0f, p);
         case Motion::wobble:
             // The punch curve is the wobble factor, 0 at both ends.
             return t.start + t.end * easeProgress(EaseKind::punch, p);
@@ -396,20 +403,20 @@ void Tweener::apply(std::size_t index, SceneObject& object) {
     Tween& finished = tweens_.at(index);  // receivers may have made tweens
     if (finished.done) return;            // stopped by its own receiver
     end(finished);
-    if (!finished.args.onFinish().empty()) {
-        const CallArg arg = finished.args.onFinishArg();
+    if (!args_.at(index).onFinish().empty()) {
+        const CallArg arg = args_.at(index).onFinishArg();
         callReceivers(index, Receiver::finish, arg);
     }
 }
 
 const std::string& Tweener::receiverMethod(std::size_t index, Receiver which) const {
-    const TweenArgs& a = tweens_.at(index).args;
+    const TweenArgs& a = args_.at(index);
     return which == Receiver::value ? a.onValue() : a.onFinish();
 }
 
 bool Tweener::callReceivers(std::size_t index, Receiver which, const CallArg& arg) {
     if (receiverMethod(index, which).empty()) return true;
-    const TweenArgs& a = tweens_.at(index).args;
+    const TweenArgs& a = args_.at(index);
     Ref<SceneObject> receiver = which == Receiver::value ? a.onValueTarget() : a.onFinishTarget();
     if (!receiver.rawUnchecked()) receiver = tweens_.at(index).object;
     const char* opName = rowOf(tweens_.at(index).op).name;

@@ -84,28 +84,31 @@ public:
     void update();
 
 private:
+    // What the frame's pass reads; the settings as given live apart in
+    // args_, so the pass runs over little memory.
     struct Tween {
         Ref<SceneObject> object;
-        TweenOp op = TweenOp::move;
+        EaseCurve curve = nullptr;  // of ease, looked up once
+        double perSecond = 0.0;     // 1 / time
+        double legSlack = 0.0;      // the end tolerance in legs (looping tweens)
+        double waited = 0.0;
+        double elapsed = 0.0;
+        float time = 0.0f;
+        float delay = 0.0f;
+        Vec3 vector{0.0f};  // target or amount per tweened axis
+        Vec3 start{0.0f};
+        Vec3 end{0.0f};     // eased tweens: where the curve leads; wobble, jitter: the amount
+        Vec3 finish{0.0f};  // set exactly at the end
+        std::uint64_t madeInFrame = 0;
         EaseKind ease = EaseKind::linear;
         LoopKind loop = LoopKind::none;
+        TweenOp op = TweenOp::move;
         std::uint8_t axes = 0;  // bit i: axis i is tweened
         bool local = false;
         bool fromTarget = false;  // tweenMoveFrom
         bool begun = false;
         bool paused = false;
         bool done = false;
-        std::uint64_t madeInFrame = 0;
-        float time = 0.0f;
-        float delay = 0.0f;
-        double perSecond = 0.0;  // 1 / time
-        double waited = 0.0;
-        double elapsed = 0.0;
-        Vec3 vector{0.0f};  // target or amount per tweened axis
-        Vec3 start{0.0f};
-        Vec3 end{0.0f};     // eased tweens: where the curve leads; wobble, jitter: the amount
-        Vec3 finish{0.0f};  // set exactly at the end
-        TweenArgs args;     // as given, for the drop rule and the receivers
     };
 
     void add(TweenOp op, Ref<SceneObject> object, const TweenArgs& args, bool fromTarget = false);
@@ -130,7 +133,8 @@ private:
     void reindex();
 
     Game& game_;
-    std::vector<Tween> tweens_;  // in the order they were made
+    std::vector<Tween> tweens_;     // in the order they were made
+    std::vector<TweenArgs> args_;   // each tween's settings as given, for the drop rule and the receivers
     // Each object's tweens by their place in tweens_, in that order, so a
     // begin or a stop looks only at its own object's tweens. Keyed by
     // address: a dead object's entries fail their handle test.
