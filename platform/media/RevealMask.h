@@ -1,5 +1,7 @@
 #pragma once
 #include <climits>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Part.h"
@@ -49,6 +51,22 @@ public:
     bool covers(Vec2 world) const;
 };
 
+// For a rule that holds on a prefix or a suffix of the pixels [first, end)
+// (or on all or none of them), the pixels where it holds, [first, end) of
+// the result, found in a few asks instead of one per pixel.
+template <class Holds>
+std::pair<int, int> monotoneRun(int first, int end, Holds&& holds) {
+    if (first >= end) return {first, first};
+    const bool atFirst = holds(first), atLast = holds(end - 1);
+    if (atFirst == atLast) return atFirst ? std::pair{first, end} : std::pair{first, first};
+    int lo = first, hi = end - 1;  // holds(lo) == atFirst, holds(hi) == atLast
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        (holds(mid) == atFirst ? lo : hi) = mid;
+    }
+    return atFirst ? std::pair{first, hi} : std::pair{hi, end};
+}
+
 // The masks that count at one moment, ready to be asked per point (the
 // renderer takes one per frame; a query on a PictureView takes its own).
 class MaskSnapshot {
@@ -59,6 +77,17 @@ public:
     // Whether a picture in mode at drawOrder shows at the point.
     bool allows(MaskMode mode, int drawOrder, Vec2 world) const;
     std::size_t size() const { return masks_.size(); }
+    // The masks (by their place in the snapshot) that affect drawOrder:
+    // pictures whose draw orders give the same list are masked alike.
+    std::vector<std::size_t> affecting(int drawOrder) const;
+
+    // Where along one row of pixels a picture in mode at drawOrder shows:
+    // the pixels x in [first, end) whose centres lie at the world point
+    // (worldX[x], worldY), each decided exactly as allows() decides it, as
+    // runs in order and apart (into shown, cleared first). worldX must run
+    // one way along the row, as a view's columns do, and hold every x asked.
+    void shownRuns(MaskMode mode, int drawOrder, std::span<const float> worldX, float worldY, int first, int end,
+                   std::vector<std::pair<int, int>>& shown) const;
 
 private:
     struct Entry {
@@ -67,6 +96,9 @@ private:
         Vec2 size, offset;
         int from, to;
     };
+    void coveredRuns(const Entry& m, std::span<const float> worldX, float worldY, int first, int end,
+                     std::vector<std::pair<int, int>>& runs) const;
+
     std::vector<Entry> masks_;
 };
 

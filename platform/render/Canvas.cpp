@@ -241,7 +241,6 @@ std::atomic<bool> ttfFailureReported{false};
 constexpr double kFlatBox = 1e-6;
 
 // Pixels [first, end) of one row.
-using PixelRun = std::pair<int, int>;
 using PixelRuns = std::vector<PixelRun>;
 
 // Runs of consecutive rows, kept flat: row i's runs are runs[start[i]] up to
@@ -293,6 +292,41 @@ struct Crossing {
 
 }  // namespace
 
+PixelKeep PixelKeep::ofRuns(PerRun rule) {
+    PixelKeep keep;
+    keep.perRun_ = std::move(rule);
+    return keep;
+}
+
+void PixelKeep::runs(int y, int first, int end, std::vector<PixelRun>& kept) const {
+    kept.clear();
+    if (first >= end) return;
+    if (perRun_) {
+        perRun_(y, first, end, kept);
+        return;
+    }
+    if (!perPixel_) {
+        kept.emplace_back(first, end);
+        return;
+    }
+    const float py = static_cast<float>(y) + 0.5f;
+    for (int x = first; x < end;) {
+        while (x < end && !perPixel_(static_cast<float>(x) + 0.5f, py)) ++x;
+        const int start = x;
+        while (x < end && perPixel_(static_cast<float>(x) + 0.5f, py)) ++x;
+        if (start < x) kept.emplace_back(start, x);
+    }
+}
+
+bool PixelKeep::operator()(float px, float py) const {
+    if (perPixel_) return perPixel_(px, py);
+    if (!perRun_) return true;
+    const int x = static_cast<int>(std::floor(px)), y = static_cast<int>(std::floor(py));
+    std::vector<PixelRun> kept;
+    perRun_(y, x, x + 1, kept);
+    return !kept.empty();
+}
+
 CanvasColor CanvasColor::fromFloats(float r, float g, float b, float a) {
     return {channelFromFloat(r), channelFromFloat(g), channelFromFloat(b), channelFromFloat(a)};
 }
@@ -322,6 +356,8 @@ struct Canvas::Impl {
 
     // The clip rectangle, within the canvas; the whole canvas when none is set.
     int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    // The runs a keep rule left of the run being drawn.
+    std::vector<PixelRun> kept;
 
     Impl(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0) {
         clipRight = w;
@@ -337,10 +373,26 @@ struct Canvas::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    void put(int x, int y, CanvasColor c, const PixelKeep& keep) {
-        if (x < clipLeft || x >= clipRight || y < clipTop || y >= clipBottom) return;
-        if (keep && !keep(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) return;
-        blendOver(pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)), c);
+    // Row y's pixels [first, end), less those outside the clip rectangle and
+    // those keep leaves: draw(row, from, to) for each run left, row the
+    // row's first pixel.
+    template <class Draw>
+    void forKept(int y, int first, int end, const PixelKeep& keep, Draw&& draw) {
+        first = std::max(first, clipLeft);
+        end = std::min(end, clipRight);
+        if (first >= end || y < clipTop || y >= clipBottom) return;
+        // Checked once for the whole row.
+        std::uint32_t* row = &pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
+        if (!keep) {
+            draw(row, first, end);
+            return;
+        }
+        keep.runs(y, first, end, kept);
+        for (const auto& [from, to] : kept) {
+            if (from < first || to > end || from >= to)
+                throw std::logic_error("Canvas: a keep rule gave pixels outside the run it was asked");
+            draw(row, from, to);
+        }
     }
 
     // Calls span(y, from, to) for every run of the rings' union (nonzero rule)
@@ -413,20 +465,13 @@ struct Canvas::Impl {
 
     // Pixels of the run outside the canvas are left out.
     void fillRun(int y, PixelRun run, CanvasColor color, const PixelKeep& keep) {
-        run.first = std::max(run.first, clipLeft);
-        run.second = std::min(run.second, clipRight);
-        if (run.first >= run.second || y < clipTop || y >= clipBottom) return;
-        if (keep) {
-            for (int x = run.first; x < run.second; ++x) put(x, y, color, keep);
-            return;
-        }
-        // Checked once for the whole run, which lies within the row.
-        std::uint32_t* row = &pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
-        if (color.a == 255) {
-            std::fill(row + run.first, row + run.second, pack(color));
-            return;
-        }
-        for (int x = run.first; x < run.second; ++x) blendOver(row[x], color);
+        forKept(y, run.first, run.second, keep, [&](std::uint32_t* row, int from, int to) {
+            if (color.a == 255) {
+                std::fill(row + from, row + to, pack(color));
+                return;
+            }
+            for (int x = from; x < to; ++x) blendOver(row[x], color);
+        });
     }
 
     // Null when labels cannot be drawn; says why once per run.
@@ -511,7 +556,25 @@ void Canvas::fillRoundedRect(glm::vec2 centre, glm::vec2 size, float radius, flo
 
 void Canvas::fillShape(const ShapeStyle& style, const ShapeCorners& corners, CanvasColor color,
                        const PixelKeep& keep) {
-    impl_->fillRings({shapePoints(style, corners)}, color, keep);
+    if (color.a == 0) return;
+    fillRuns(shapeRuns(style, corners), color, keep);
+}
+
+ShapeRuns Canvas::shapeRuns(const ShapeStyle& style, const ShapeCorners& corners) const {
+    ShapeRuns runs(impl_->width, impl_->height);
+    impl_->forEachSpan({shapePoints(style, corners)}, [&](int y, double from, double to) {
+        const PixelRun run = impl_->pixelRun(from, to);
+        if (run.first < run.second) runs.add(y, run.first, run.second);
+    });
+    return runs;
+}
+
+void Canvas::fillRuns(const ShapeRuns& runs, CanvasColor color, const PixelKeep& keep) {
+    if (runs.canvasWidth() != impl_->width || runs.canvasHeight() != impl_->height)
+        throw std::invalid_argument("Canvas.fillRuns: the runs are of a " + std::to_string(runs.canvasWidth()) + "x" +
+                                    std::to_string(runs.canvasHeight()) + " canvas");
+    if (color.a == 0) return;
+    for (const ShapeRuns::Run& run : runs.runs()) impl_->fillRun(run.y, {run.first, run.end}, color, keep);
 }
 
 void Canvas::outlinePolygon(const std::vector<glm::vec2>& pointsInPixels, float thickness, CanvasColor color,
@@ -526,8 +589,14 @@ void Canvas::outlineShape(const ShapeStyle& style, const ShapeCorners& corners, 
 
 void Canvas::innerOutlineShape(const ShapeStyle& style, const ShapeCorners& corners, float thickness,
                                CanvasColor color, const PixelKeep& keep) {
+    if (color.a == 0) return;
+    fillRuns(innerOutlineRuns(style, corners, thickness), color, keep);
+}
+
+ShapeRuns Canvas::innerOutlineRuns(const ShapeStyle& style, const ShapeCorners& corners, float thickness) const {
+    ShapeRuns lineRuns(impl_->width, impl_->height);
     const std::vector<glm::vec2> points = shapePoints(style, corners);
-    if (points.size() < 3 || color.a == 0 || !(thickness > 0.0f)) return;
+    if (points.size() < 3 || !(thickness > 0.0f)) return lineRuns;
     // The shape's pixels, row by row, less those whose whole square of
     // neighbours out to the thickness lies in the shape. The rows are taken
     // that far beyond the canvas too, so a shape running off it has no line
@@ -546,7 +615,7 @@ void Canvas::innerOutlineShape(const ShapeStyle& style, const ShapeCorners& corn
             if (run.first < run.second) rows.runs.push_back(run);
         },
         margin);
-    if (!firstRow) return;
+    if (!firstRow) return lineRuns;
     rows.endRow();
     // Each row's runs less the reach at both ends: where a square's middle row fits.
     RowRuns narrowed;
@@ -568,8 +637,9 @@ void Canvas::innerOutlineShape(const ShapeStyle& style, const ShapeCorners& corn
                 deep.swap(scratch);
             }
         subtract(rows.row(static_cast<std::size_t>(i)), deep, line);
-        for (const PixelRun& run : line) impl_->fillRun(y, run, color, keep);
+        for (const PixelRun& run : line) lineRuns.add(y, run.first, run.second);
     }
+    return lineRuns;
 }
 
 bool Canvas::drawLabel(const std::string& text, glm::vec2 centre, float pixelHeight, CanvasColor color,
@@ -597,14 +667,16 @@ bool Canvas::drawLabel(const std::string& text, glm::vec2 centre, float pixelHei
     if (SDL_MUSTLOCK(rendered.get()) && SDL_LockSurface(rendered.get()) != 0) return false;
     const auto* bytes = static_cast<const std::uint8_t*>(rendered->pixels);
     for (int y = std::max(0, -y0); y < h && y0 + y < impl_->height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * rendered->pitch);
-        for (int x = std::max(0, -x0); x < w && x0 + x < impl_->width; ++x) {
-            const unsigned coverage = row[x] >> 24;
-            if (coverage == 0) continue;
-            CanvasColor c = color;
-            c.a = static_cast<std::uint8_t>((color.a * coverage + 127) / 255);
-            impl_->put(x0 + x, y0 + y, c, keep);
-        }
+        const auto* glyphs = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * rendered->pitch);
+        impl_->forKept(y0 + y, x0, x0 + w, keep, [&](std::uint32_t* row, int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const unsigned coverage = glyphs[x - x0] >> 24;
+                if (coverage == 0) continue;
+                CanvasColor c = color;
+                c.a = static_cast<std::uint8_t>((color.a * coverage + 127) / 255);
+                blendOver(row[x], c);
+            }
+        });
     }
     if (SDL_MUSTLOCK(rendered.get())) SDL_UnlockSurface(rendered.get());
     return true;
@@ -674,22 +746,22 @@ void Canvas::drawImage(const CanvasImage& image, const ShapeCorners& corners, Ca
         if (!(from < to)) continue;
         const int xs = static_cast<int>(std::max(from, static_cast<double>(x0)));
         const int xe = static_cast<int>(std::min(to, static_cast<double>(x1)));
-        std::uint32_t* row = xs < xe ? &impl_->pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(impl_->width)) : nullptr;
-        for (int x = xs; x < xe; ++x) {
-            // The pixel centre in the box's own units: u along xAxis, v along yAxis.
-            const double dx = x + 0.5 - box.origin.x;
-            const double u = (dx * by - dy * bx) / det;
-            const double v = (ax * dy - ay * dx) / det;
-            if (!(u >= 0.0 && u < 1.0 && v > 0.0 && v <= 1.0)) continue;
-            const int col = std::min(iw - 1, static_cast<int>(u * iw));
-            const int texRow = std::min(ih - 1, static_cast<int>((1.0 - v) * ih));
-            const CanvasColor t = unpack(texels[static_cast<std::size_t>(texRow) * static_cast<std::size_t>(iw) +
-                                                static_cast<std::size_t>(col)]);
-            const CanvasColor c =
-                plainTint ? t : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b), times(t.a, tint.a)};
-            if (keep && !keep(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) continue;
-            blendOver(row[x], c);
-        }
+        impl_->forKept(y, xs, xe, keep, [&](std::uint32_t* row, int runFrom, int runTo) {
+            for (int x = runFrom; x < runTo; ++x) {
+                // The pixel centre in the box's own units: u along xAxis, v along yAxis.
+                const double dx = x + 0.5 - box.origin.x;
+                const double u = (dx * by - dy * bx) / det;
+                const double v = (ax * dy - ay * dx) / det;
+                if (!(u >= 0.0 && u < 1.0 && v > 0.0 && v <= 1.0)) continue;
+                const int col = std::min(iw - 1, static_cast<int>(u * iw));
+                const int texRow = std::min(ih - 1, static_cast<int>((1.0 - v) * ih));
+                const CanvasColor t = unpack(texels[static_cast<std::size_t>(texRow) * static_cast<std::size_t>(iw) +
+                                                    static_cast<std::size_t>(col)]);
+                blendOver(row[x], plainTint ? t
+                                            : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b),
+                                                          times(t.a, tint.a)});
+            }
+        });
     }
 }
 
@@ -707,27 +779,23 @@ void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left
     const auto column = [&](int x) { return mirrorX ? left + iw - 1 - x : x - left; };
     for (int ty = std::max(0, impl_->clipTop - top); ty < ih && top + ty < impl_->clipBottom; ++ty) {
         const int y = top + ty;
-        std::uint32_t* row = &impl_->pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(impl_->width));
         const std::uint32_t* texRow = texels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(iw);
         for (const ImageRuns::Run& run : runs.row(ty)) {
-            // The run's pixels, within the canvas.
-            int from = mirrorX ? left + iw - run.end : left + run.first;
-            int to = mirrorX ? left + iw - run.first : left + run.end;
-            from = std::max(from, impl_->clipLeft);
-            to = std::min(to, impl_->clipRight);
-            if (from >= to) continue;
-            if (run.opaque && plainTint && !keep) {
-                if (mirrorX) std::reverse_copy(texRow + column(to - 1), texRow + column(from) + 1, row + from);
-                else std::copy(texRow + column(from), texRow + column(to - 1) + 1, row + from);
-                continue;
-            }
-            for (int x = from; x < to; ++x) {
-                if (keep && !keep(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) continue;
-                const CanvasColor t = unpack(texRow[column(x)]);
-                blendOver(row[x], plainTint ? t
-                                            : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b),
-                                                          times(t.a, tint.a)});
-            }
+            const int from = mirrorX ? left + iw - run.end : left + run.first;
+            const int to = mirrorX ? left + iw - run.first : left + run.end;
+            impl_->forKept(y, from, to, keep, [&](std::uint32_t* row, int keptFrom, int keptTo) {
+                if (run.opaque && plainTint) {
+                    if (mirrorX) std::reverse_copy(texRow + column(keptTo - 1), texRow + column(keptFrom) + 1, row + keptFrom);
+                    else std::copy(texRow + column(keptFrom), texRow + column(keptTo - 1) + 1, row + keptFrom);
+                    return;
+                }
+                for (int x = keptFrom; x < keptTo; ++x) {
+                    const CanvasColor t = unpack(texRow[column(x)]);
+                    blendOver(row[x], plainTint ? t
+                                                : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b),
+                                                              times(t.a, tint.a)});
+                }
+            });
         }
     }
 }

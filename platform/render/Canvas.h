@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,9 +37,36 @@ struct CanvasColor {
     static CanvasColor fromRgba(const Rgba& c) { return fromFloats(c.r, c.g, c.b, c.a); }
 };
 
-// The caller's mask rule, asked per pixel centre: false leaves the pixel as it
-// is. An empty function keeps every pixel.
-using PixelKeep = std::function<bool(float px, float py)>;
+// Pixels [first, second) of one row.
+using PixelRun = std::pair<int, int>;
+
+// The caller's mask rule: a pixel it does not keep is left as it is. Either
+// asked per pixel centre, or, where the rule can tell whole runs at once,
+// per run of a row (then the canvas asks once for each run it draws). An
+// empty rule keeps every pixel.
+class PixelKeep {
+public:
+    using PerPixel = std::function<bool(float px, float py)>;
+    // Writes the pixels of row y in [first, end) that are kept, as runs in
+    // order and apart, into kept (cleared first).
+    using PerRun = std::function<void(int y, int first, int end, std::vector<PixelRun>& kept)>;
+
+    PixelKeep() = default;
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, PixelKeep> && std::is_invocable_r_v<bool, const F&, float, float>)
+    PixelKeep(F rule) : perPixel_(std::move(rule)) {}
+    static PixelKeep ofRuns(PerRun rule);
+
+    explicit operator bool() const { return static_cast<bool>(perPixel_) || static_cast<bool>(perRun_); }
+    // The kept runs of pixels [first, end) of row y; all of them for an empty rule.
+    void runs(int y, int first, int end, std::vector<PixelRun>& kept) const;
+    // Whether the pixel whose centre is (px, py) is kept.
+    bool operator()(float px, float py) const;
+
+private:
+    PerPixel perPixel_;
+    PerRun perRun_;
+};
 
 // Pixels x in [left, right), y in [top, bottom).
 struct PixelRect {
@@ -117,6 +145,27 @@ private:
     std::vector<std::size_t> rowStarts_;  // rows() + 1 offsets into runs_
 };
 
+// The pixels a shape covers on a canvas of one size, worked out once so the
+// shape can be filled again and again without tracing its edges: runs of
+// rows, before any clip or keep rule (those are applied when filled).
+class ShapeRuns {
+public:
+    struct Run {
+        int y = 0, first = 0, end = 0;
+    };
+    ShapeRuns() = default;
+    ShapeRuns(int canvasWidth, int canvasHeight) : width_(canvasWidth), height_(canvasHeight) {}
+    int canvasWidth() const { return width_; }
+    int canvasHeight() const { return height_; }
+    const std::vector<Run>& runs() const { return runs_; }
+    void add(int y, int first, int end) { runs_.push_back({y, first, end}); }
+    std::size_t bytes() const { return runs_.capacity() * sizeof(Run); }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<Run> runs_;
+};
+
 class Canvas {
 public:
     // Throws std::invalid_argument for a side outside 1..kMaxSide.
@@ -165,6 +214,14 @@ public:
     // fill cuts the line with it.
     void innerOutlineShape(const ShapeStyle& style, const ShapeCorners& corners, float thickness,
                            CanvasColor color, const PixelKeep& keep = {});
+
+    // What fillShape and innerOutlineShape cover, as runs to fill later
+    // (on this canvas, or one of its size).
+    ShapeRuns shapeRuns(const ShapeStyle& style, const ShapeCorners& corners) const;
+    ShapeRuns innerOutlineRuns(const ShapeStyle& style, const ShapeCorners& corners, float thickness) const;
+    // Blends color over the runs' pixels, as fillShape or innerOutlineShape
+    // would. Throws std::invalid_argument for runs of a canvas of another size.
+    void fillRuns(const ShapeRuns& runs, CanvasColor color, const PixelKeep& keep = {});
 
     // The image stretched over the box (its top row along corners[3] to
     // corners[2], as local y points up), each texel times tint channel by

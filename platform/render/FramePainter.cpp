@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include <glm/geometric.hpp>
+
+#include "platform/media/RevealMask.h"
 
 namespace careday {
 
@@ -104,19 +108,94 @@ float labelPixels(Canvas& canvas, const std::string& text, const ShapeCorners& b
     return std::max(kMinLabelPixels, fitted(canvas, text, wanted, wide));
 }
 
+}  // namespace
+
+namespace {
+// Which side of the edge from a to b the point lies on.
+float edgeCross(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+}  // namespace
+
 // Either winding: a mirrored box runs the other way round.
 bool insideQuad(const ShapeCorners& q, glm::vec2 p) {
     int positive = 0, negative = 0;
     for (std::size_t i = 0; i < q.size(); ++i) {
-        const glm::vec2 a = q[i], b = q[(i + 1) % q.size()];
-        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const float cross = edgeCross(q[i], q[(i + 1) % q.size()], p);
         if (cross > 0.0f) ++positive;
         if (cross < 0.0f) ++negative;
     }
     return positive == 0 || negative == 0;
 }
 
+namespace {
+PixelRun meet(PixelRun a, PixelRun b) {
+    const int first = std::max(a.first, b.first);
+    return {first, std::max(first, std::min(a.second, b.second))};
+}
+
+// The runs of both lists' pixels, into out.
+void intersectRuns(const std::vector<PixelRun>& a, const std::vector<PixelRun>& b, std::vector<PixelRun>& out) {
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const PixelRun both = meet(a[i], b[j]);
+        if (both.first < both.second) out.push_back(both);
+        if (a[i].second < b[j].second) ++i;
+        else ++j;
+    }
+}
+
+// The runs of a's pixels that are not b's, into out.
+void subtractRuns(const std::vector<PixelRun>& a, const std::vector<PixelRun>& b, std::vector<PixelRun>& out) {
+    out.clear();
+    std::size_t j = 0;
+    for (PixelRun run : a) {
+        while (j < b.size() && b[j].second <= run.first) ++j;
+        for (std::size_t k = j; k < b.size() && b[k].first < run.second; ++k) {
+            if (b[k].first > run.first) out.emplace_back(run.first, b[k].first);
+            run.first = std::max(run.first, b[k].second);
+        }
+        if (run.first < run.second) out.push_back(run);
+    }
+}
+
 }  // namespace
+
+// Along a row each edge's cross runs one way (every float step is monotonic
+// in x), so its sign changes once: both windings' runs are found by halving.
+void insideQuadRuns(const ShapeCorners& q, int y, int first, int end, std::vector<PixelRun>& out) {
+    out.clear();
+    if (first >= end) return;
+    const float py = static_cast<float>(y) + 0.5f;
+    const auto centre = [py](int x) { return glm::vec2(static_cast<float>(x) + 0.5f, py); };
+    bool oneWay = true;
+    for (std::size_t i = 0; i < q.size() && oneWay; ++i)
+        for (const int x : {first, end - 1})
+            if (!std::isfinite(edgeCross(q[i], q[(i + 1) % q.size()], centre(x)))) oneWay = false;
+    if (!oneWay) {
+        for (int x = first; x < end; ++x)
+            if (insideQuad(q, centre(x))) {
+                if (!out.empty() && out.back().second == x) ++out.back().second;
+                else out.emplace_back(x, x + 1);
+            }
+        return;
+    }
+    PixelRun noneAbove{first, end}, noneBelow{first, end};
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        const glm::vec2 a = q[i], b = q[(i + 1) % q.size()];
+        noneAbove = meet(noneAbove, monotoneRun(noneAbove.first, noneAbove.second,
+                                                [&](int x) { return !(edgeCross(a, b, centre(x)) > 0.0f); }));
+        noneBelow = meet(noneBelow, monotoneRun(noneBelow.first, noneBelow.second,
+                                                [&](int x) { return !(edgeCross(a, b, centre(x)) < 0.0f); }));
+    }
+    if (noneAbove.first > noneBelow.first) std::swap(noneAbove, noneBelow);
+    for (const PixelRun& r : {noneAbove, noneBelow}) {
+        if (r.first >= r.second) continue;
+        if (!out.empty() && r.first <= out.back().second) out.back().second = std::max(out.back().second, r.second);
+        else out.push_back(r);
+    }
+}
+
 
 // The pixels whose centres an upright rectangle holds, edges included (as
 // insideQuad tests them); none when the quad is turned, even a little.
@@ -160,6 +239,50 @@ struct ItemPainter {
     // Per clip of the list: its chain of views as one rectangle, when every
     // view of the chain is upright; then no pixel needs asking.
     std::vector<std::optional<PixelRect>> rects;
+    // The world x of each column's pixel centres and the world y of each
+    // row's, through the list's view, for the masks.
+    std::vector<float> worldX, worldY;
+    // Scratch runs for the keep rules (one item is drawn at a time).
+    mutable std::vector<PixelRun> more, both;
+    // What the masks cover of whole rows, each row asked once per paint
+    // for every set of masks: a masked item's fill, outline and label, and
+    // the items masked by the same masks, cut the same rows.
+    struct MaskRows {
+        int order = 0;  // one of the draw orders the masks affect
+        std::vector<std::vector<PixelRun>> rows;
+        std::vector<bool> known;
+    };
+    mutable std::map<std::vector<std::size_t>, MaskRows> rowsByMasks;
+    mutable std::map<int, MaskRows*> rowsByOrder;
+
+    const std::vector<PixelRun>& coveredRow(int order, int y) const {
+        MaskRows*& found = rowsByOrder[order];
+        if (!found) {
+            found = &rowsByMasks[list.masks->affecting(order)];
+            if (found->known.empty()) {
+                found->order = order;
+                found->rows.resize(worldY.size());
+                found->known.assign(worldY.size(), false);
+            }
+        }
+        MaskRows& rows = *found;
+        const auto at = static_cast<std::size_t>(y);
+        if (!rows.known.at(at)) {
+            list.masks->shownRuns(MaskMode::insideMasks, rows.order, worldX, worldY.at(at), 0,
+                                  static_cast<int>(worldX.size()), rows.rows[at]);
+            rows.known[at] = true;
+        }
+        return rows.rows[at];
+    }
+
+    void worldLines() {
+        worldX.resize(static_cast<std::size_t>(canvas.width()));
+        worldY.resize(static_cast<std::size_t>(canvas.height()));
+        for (std::size_t x = 0; x < worldX.size(); ++x)
+            worldX[x] = list.worldAt({static_cast<float>(x) + 0.5f, 0.5f}).x;
+        for (std::size_t y = 0; y < worldY.size(); ++y)
+            worldY[y] = list.worldAt({0.5f, static_cast<float>(y) + 0.5f}).y;
+    }
 
     void chainRects() {
         rects.assign(list.clips.size(), std::nullopt);
@@ -194,25 +317,37 @@ struct ItemPainter {
         return rects[static_cast<std::size_t>(clip)];
     }
 
-    // The scroll views an item lies in; empty when none, or when they are
-    // one upright rectangle (set on the canvas instead).
-    PixelKeep clipKeep(int clip) const {
-        if (clip < 0 || clipRect(clip)) return {};
-        return [this, clip](float x, float y) {
-            for (int c = clip; c >= 0; c = list.clips.at(static_cast<std::size_t>(c)).outer)
-                if (!insideQuad(list.clips.at(static_cast<std::size_t>(c)).corners, {x, y})) return false;
-            return true;
-        };
+    // The pixels of a run that the scroll views of a turned chain and the
+    // masks leave, run by run.
+    void keptRuns(int clip, bool clipped, MaskMode mode, int order, int y, int first, int end,
+                  std::vector<PixelRun>& kept) const {
+        kept.assign(1, {first, end});
+        if (clipped)
+            for (int c = clip; c >= 0 && !kept.empty(); c = list.clips.at(static_cast<std::size_t>(c)).outer) {
+                insideQuadRuns(list.clips.at(static_cast<std::size_t>(c)).corners, y, first, end, more);
+                intersectRuns(kept, more, both);
+                kept.swap(both);
+            }
+        if (mode != MaskMode::none && !kept.empty()) {
+            if (mode == MaskMode::insideMasks) intersectRuns(kept, coveredRow(order, y), both);
+            else subtractRuns(kept, coveredRow(order, y), both);
+            kept.swap(both);
+        }
     }
 
-    PixelKeep keepFor(const PictureItem& item) const {
-        PixelKeep clip = clipKeep(item.clip);
-        if (item.maskMode == MaskMode::none || !list.masks) return clip;
-        const MaskSnapshot* masks = list.masks.get();
-        return [this, masks, clip, mode = item.maskMode, order = item.drawOrder](float x, float y) {
-            return (!clip || clip(x, y)) && masks->allows(mode, order, list.worldAt({x, y}));
-        };
+    // The scroll views an item lies in and the masks it meets; empty when
+    // none, or when the views are one upright rectangle (set on the canvas
+    // instead) and it meets no mask.
+    PixelKeep keep(int clip, MaskMode mode, int order) const {
+        const bool clipped = clip >= 0 && !clipRect(clip);
+        if (mode != MaskMode::none && !list.masks) mode = MaskMode::none;
+        if (!clipped && mode == MaskMode::none) return {};
+        return PixelKeep::ofRuns([this, clip, clipped, mode, order](int y, int first, int end, std::vector<PixelRun>& kept) {
+            keptRuns(clip, clipped, mode, order, y, first, end, kept);
+        });
     }
+    PixelKeep clipKeep(int clip) const { return keep(clip, MaskMode::none, 0); }
+    PixelKeep keepFor(const PictureItem& item) const { return keep(item.clip, item.maskMode, item.drawOrder); }
 
     // An SVG picture rasterised at its box's pixel size and drawn over the
     // box. False when the file cannot be drawn.
@@ -264,10 +399,12 @@ struct ItemPainter {
             return;
         }
         const ShapeStyle style = styleOf(look);
-        canvas.fillShape(style, item.corners, item.colour, keep);
-        if (look && std::min(glm::length(item.corners[1] - item.corners[0]),
-                             glm::length(item.corners[3] - item.corners[0])) >= kMinOutlinedSide)
-            canvas.innerOutlineShape(style, item.corners, kOutlinePixels, shaded(item.colour), keep);
+        const bool outlined = look && std::min(glm::length(item.corners[1] - item.corners[0]),
+                                               glm::length(item.corners[3] - item.corners[0])) >= kMinOutlinedSide;
+        const FramePainter::TracedShape& shape =
+            painter.traced(canvas, style, item.corners, outlined ? std::optional(kOutlinePixels) : std::nullopt);
+        canvas.fillRuns(shape.fill, item.colour, keep);
+        if (shape.outline) canvas.fillRuns(*shape.outline, shaded(item.colour), keep);
         // A shape shrunk to a speck (a button before its pop-in) shows no text.
         if (look && !look->label.empty() &&
             std::min(glm::length(item.corners[1] - item.corners[0]), glm::length(item.corners[3] - item.corners[0])) >=
@@ -337,10 +474,57 @@ const CanvasImage* FramePainter::image(const std::string& relativePath) {
     return it->second ? &*it->second : nullptr;
 }
 
+bool FramePainter::ShapeKey::operator==(const ShapeKey& o) const {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (shape != o.shape || !same(cornerFraction, o.cornerFraction) || !same(outline, o.outline) ||
+        width != o.width || height != o.height || points.size() != o.points.size())
+        return false;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        if (!same(corners[i].x, o.corners[i].x) || !same(corners[i].y, o.corners[i].y)) return false;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!same(points[i].x, o.points[i].x) || !same(points[i].y, o.points[i].y)) return false;
+    return true;
+}
+
+std::size_t FramePainter::ShapeKeyHash::operator()(const ShapeKey& k) const {
+    std::size_t h = static_cast<std::size_t>(k.shape) * 0x9E3779B97F4A7C15ull;
+    const auto mix = [&h](float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x100000001B3ull;
+    };
+    for (const glm::vec2& c : k.corners) {
+        mix(c.x);
+        mix(c.y);
+    }
+    mix(k.cornerFraction);
+    mix(k.outline);
+    for (const glm::vec2& p : k.points) {
+        mix(p.x);
+        mix(p.y);
+    }
+    return h ^ static_cast<std::size_t>(k.width) << 20 ^ static_cast<std::size_t>(k.height);
+}
+
+const FramePainter::TracedShape& FramePainter::traced(const Canvas& canvas, const ShapeStyle& style,
+                                                      const ShapeCorners& corners, std::optional<float> outline) {
+    ShapeKey key{style.shape, style.cornerFraction, style.points, corners, outline.value_or(0.0f), canvas.width(),
+                 canvas.height()};
+    if (auto found = shapes_.find(key); found != shapes_.end()) return found->second;
+    if (auto last = lastShapes_.extract(key)) return shapes_.insert(std::move(last)).position->second;
+    TracedShape shape{canvas.shapeRuns(style, corners), std::nullopt};
+    if (outline) shape.outline = canvas.innerOutlineRuns(style, corners, *outline);
+    return shapes_.emplace(std::move(key), std::move(shape)).first->second;
+}
+
 void FramePainter::paint(Canvas& canvas, const DrawList& list) {
+    // What the last paint did not draw again is let go.
+    lastShapes_ = std::move(shapes_);
+    shapes_.clear();
     canvas.clear(kBackground);
-    ItemPainter p{*this, canvas, list, {}};
+    ItemPainter p{*this, canvas, list, {}, {}, {}, {}, {}, {}, {}};
     p.chainRects();
+    if (list.masks) p.worldLines();
     for (const DrawItem& item : list.items) std::visit(p, item);
 }
 

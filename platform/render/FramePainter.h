@@ -4,12 +4,20 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SvgPictures.h"
 
 namespace careday {
+
+// Whether a point lies in a quad of either winding (its edges count as in).
+bool insideQuad(const ShapeCorners& q, glm::vec2 p);
+// The pixels x in [first, end) of row y whose centres (x + 0.5, y + 0.5)
+// insideQuad holds, as runs in order and apart (into out, cleared first).
+void insideQuadRuns(const ShapeCorners& q, int y, int first, int end, std::vector<PixelRun>& out);
 
 // Paints draw lists onto a canvas: the one renderer behind both snapshots and
 // the window. Placeholder pictures are their catalog shapes in their colours,
@@ -30,17 +38,46 @@ public:
     // The rasters of the SVG pictures painted so far.
     const SvgPictures& svg() const { return svg_; }
 
+    // A placeholder shape's pixels, traced once and kept while it is drawn
+    // in the same place frame after frame (the shapes of the last frame
+    // painted and of this one are kept).
+    struct TracedShape {
+        ShapeRuns fill;
+        std::optional<ShapeRuns> outline;
+    };
+    std::size_t tracedShapes() const { return shapes_.size(); }
+
 private:
     friend struct ItemPainter;
     const CanvasImage* image(const std::string& relativePath);
     // Null when the file cannot be drawn (reported once).
     const SvgPictures::Raster* svgRaster(const std::string& relativePath, int width, int height);
+    // The shape traced on this canvas, with its inner outline when asked.
+    const TracedShape& traced(const Canvas& canvas, const ShapeStyle& style, const ShapeCorners& corners,
+                              std::optional<float> outline);
+
+    // Exactly the same drawing: every number compared bit for bit.
+    struct ShapeKey {
+        DrawShape shape;
+        float cornerFraction;
+        std::vector<glm::vec2> points;
+        ShapeCorners corners;
+        float outline;  // thickness; 0 for none
+        int width, height;
+        bool operator==(const ShapeKey& other) const;
+    };
+    struct ShapeKeyHash {
+        std::size_t operator()(const ShapeKey& k) const;
+    };
+    using ShapeMap = std::unordered_map<ShapeKey, TracedShape, ShapeKeyHash>;
 
     std::string dataDir_;
     std::function<void(const std::string&)> report_;
     std::map<std::string, std::optional<CanvasImage>> images_;
     SvgPictures svg_;
     std::set<std::string, std::less<>> svgReported_;
+    ShapeMap shapes_;      // traced in this paint
+    ShapeMap lastShapes_;  // in the one before
 };
 
 }  // namespace careday
