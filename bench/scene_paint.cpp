@@ -150,11 +150,14 @@ BENCHMARK(BM_ScenePaintAsSvg)->DenseRange(0, std::size(kBusiestScenes) - 1)->Uni
 
 // A scene opened and shown: the game made, the scene file read and built,
 // its first frame stepped and painted with a painter that has drawn nothing
-// yet (every picture is rasterised), against the 16.7 ms frame.
+// yet (every picture is rasterised), against the 16.7 ms frame. Timed by
+// the clock, as the new art is rasterised on several threads: the second
+// argument is how many (0: the painter's own choice, 1: one by one).
 const char* const kOpenedScenes[] = {"MainMenu", "PlayGround", "Level1B"};
 
 void BM_SceneFirstFrame(benchmark::State& state) {
     const std::string name = kOpenedScenes[state.range(0)];
+    const auto workers = static_cast<unsigned>(state.range(1));
     const std::string dataDir = defaultDataDir();
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
     for (auto _ : state) {
@@ -171,6 +174,7 @@ void BM_SceneFirstFrame(benchmark::State& state) {
         DrawList list;
         buildDrawList(game, list);
         FramePainter painter(dataDir);
+        if (workers > 0) painter.setRasterWorkers(workers);
         painter.paint(canvas, list);
         benchmark::ClobberMemory();
     }
@@ -179,7 +183,10 @@ void BM_SceneFirstFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetSeconds,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SceneFirstFrame)->DenseRange(0, std::size(kOpenedScenes) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFirstFrame)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kOpenedScenes) - 1, 1), {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A headless snapshot of a painted frame written as a PNG file.
 void BM_SnapshotPng(benchmark::State& state) {

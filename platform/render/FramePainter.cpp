@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -232,6 +234,27 @@ private:
     bool set_;
 };
 
+namespace {
+
+// The pixel size an SVG picture's box is rasterised at; none while the box
+// is flattened or shrunk below a pixel (a pop-in starting) and shows nothing.
+std::optional<std::pair<int, int>> svgSize(const PictureItem& item) {
+    const float wide = glm::length(item.corners[1] - item.corners[0]);
+    const float tall = glm::length(item.corners[3] - item.corners[0]);
+    if (!(wide >= kMinSvgPixels && tall >= kMinSvgPixels) || !std::isfinite(wide) || !std::isfinite(tall))
+        return std::nullopt;
+    const auto side = [](float v) {
+        return static_cast<int>(std::lround(std::min(v, static_cast<float>(Canvas::kMaxSide))));
+    };
+    return std::pair{side(wide), side(tall)};
+}
+
+bool isSvg(const PictureItem& item) {
+    return item.look && item.look->shape == PictureShape::Image && item.look->imageFormat == ImageFormat::svg;
+}
+
+}  // namespace
+
 struct ItemPainter {
     FramePainter& painter;
     Canvas& canvas;
@@ -354,14 +377,9 @@ struct ItemPainter {
     bool drawSvg(const PictureItem& item, const PixelKeep& keep) const {
         const glm::vec2 origin = item.corners[0];
         const glm::vec2 xAxis = item.corners[1] - origin, yAxis = item.corners[3] - origin;
-        const float wide = glm::length(xAxis), tall = glm::length(yAxis);
-        // A box flattened or shrunk below a pixel (a pop-in starting) shows nothing yet.
-        if (!(wide >= kMinSvgPixels && tall >= kMinSvgPixels) || !std::isfinite(wide) || !std::isfinite(tall))
-            return true;
-        const auto side = [](float v) {
-            return static_cast<int>(std::lround(std::min(v, static_cast<float>(Canvas::kMaxSide))));
-        };
-        const SvgPictures::Raster* raster = painter.svgRaster(item.look->imagePath, side(wide), side(tall));
+        const std::optional<std::pair<int, int>> size = svgSize(item);
+        if (!size) return true;
+        const SvgPictures::Raster* raster = painter.svgRaster(item.look->imagePath, size->first, size->second);
         if (!raster) return false;
         const ShapeCorners& placed = item.corners;
         // Upright (mirrored or not) and drawn at its own size: copied pixel for
@@ -453,7 +471,10 @@ struct ItemPainter {
 };
 
 FramePainter::FramePainter(std::string dataDir, std::function<void(const std::string&)> report)
-    : dataDir_(std::move(dataDir)), report_(std::move(report)), svg_(dataDir_) {}
+    : dataDir_(std::move(dataDir)),
+      report_(std::move(report)),
+      svg_(dataDir_),
+      rasterWorkers_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxRasterWorkers)) {}
 
 const SvgPictures::Raster* FramePainter::svgRaster(const std::string& relativePath, int width, int height) {
     std::string why;
@@ -521,6 +542,13 @@ void FramePainter::paint(Canvas& canvas, const DrawList& list) {
     // What the last paint did not draw again is let go.
     lastShapes_ = std::move(shapes_);
     shapes_.clear();
+    // New art is rasterised side by side before the frame is painted.
+    std::vector<SvgPictures::Wanted> wanted;
+    for (const DrawItem& item : list.items)
+        if (const auto* picture = std::get_if<PictureItem>(&item); picture && isSvg(*picture))
+            if (const auto size = svgSize(*picture))
+                wanted.push_back({picture->look->imagePath, size->first, size->second});
+    if (!wanted.empty()) svg_.prepare(wanted, rasterWorkers_);
     canvas.clear(kBackground);
     ItemPainter p{*this, canvas, list, {}, {}, {}, {}, {}, {}, {}};
     p.chainRects();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +38,10 @@ public:
 
     // The rasters of the SVG pictures painted so far.
     const SvgPictures& svg() const { return svg_; }
+    // How many threads rasterise the new SVG pictures of a frame: by
+    // default as many as the machine runs at once, up to kMaxRasterWorkers.
+    static constexpr unsigned kMaxRasterWorkers = 8;
+    void setRasterWorkers(unsigned workers) { rasterWorkers_ = std::max(1u, workers); }
 
     // A placeholder shape's pixels, traced once and kept while it is drawn
     // in the same place frame after frame (the shapes of the last frame
@@ -76,6 +81,7 @@ private:
     std::map<std::string, std::optional<CanvasImage>> images_;
     SvgPictures svg_;
     std::set<std::string, std::less<>> svgReported_;
+    unsigned rasterWorkers_;
     ShapeMap shapes_;      // traced in this paint
     ShapeMap lastShapes_;  // in the one before
 };

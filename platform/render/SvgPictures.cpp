@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace careday {
@@ -215,6 +217,12 @@ const SvgPictures::Raster* SvgPictures::raster(const std::string& relativePath, 
     }
     std::string why;
     std::optional<CanvasImage> image = rasteriseSvg(*f.text, w, h, SvgFit::fill, &why);
+    return keep(key, f, relativePath, std::move(image), why, error);
+}
+
+const SvgPictures::Raster* SvgPictures::keep(const Key& key, File& f, const std::string& relativePath,
+                                             std::optional<CanvasImage> image, const std::string& why,
+                                             std::string* error) {
     ++rasterisations_;
     if (!image) {
         // Unreadable at one size is unreadable at all: not tried again.
@@ -230,6 +238,56 @@ const SvgPictures::Raster* SvgPictures::raster(const std::string& relativePath, 
     index_.emplace(key, lru_.begin());
     bytes_ += size;
     return &lru_.front().raster;
+}
+
+void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
+    struct Job {
+        const std::string* relativePath;
+        File* file;
+        Key key;
+        std::optional<CanvasImage> image;
+        std::string why;
+    };
+    std::vector<Job> jobs;
+    std::size_t bytes = 0;
+    for (const Wanted& w : wanted) {
+        File& f = file(w.relativePath);
+        if (!f.text) continue;
+        const auto [cw, ch] = cappedSize(std::max(1, w.width), std::max(1, w.height));
+        const Key key{&f, cw, ch};
+        if (index_.contains(key) ||
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+            continue;
+        // No more than the cache would hold: the rest waits for raster().
+        bytes += static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch) * sizeof(std::uint32_t);
+        if (bytes > budget_) break;
+        jobs.push_back({&w.relativePath, &f, key, std::nullopt, {}});
+    }
+    if (jobs.empty()) return;
+    // The largest first, so the threads finish together.
+    std::vector<std::size_t> order(jobs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return static_cast<long long>(jobs[a].key.width) * jobs[a].key.height >
+               static_cast<long long>(jobs[b].key.width) * jobs[b].key.height;
+    });
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
+            Job& job = jobs[order[i]];
+            job.image = rasteriseSvg(*job.file->text, job.key.width, job.key.height, SvgFit::fill, &job.why);
+        }
+    };
+    const unsigned threads = std::clamp<unsigned>(workers, 1u, static_cast<unsigned>(jobs.size()));
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+    }
+    // Kept in the order asked, as raster() would have kept them one by one;
+    // a file that failed at one size is not drawn at the sizes after it.
+    for (Job& job : jobs)
+        if (job.file->text) keep(job.key, *job.file, *job.relativePath, std::move(job.image), job.why, nullptr);
 }
 
 void SvgPictures::evictDownTo(std::size_t budget) {

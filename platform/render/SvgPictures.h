@@ -43,6 +43,18 @@ public:
     // The raster stays valid until the next call.
     const Raster* raster(const std::string& relativePath, int width, int height, std::string* error = nullptr);
 
+    // A file wanted at a size, as raster() takes them.
+    struct Wanted {
+        std::string relativePath;
+        int width = 0, height = 0;
+    };
+    // Rasterises those of the wanted rasters that are not kept yet, side by
+    // side on up to `workers` threads, and keeps them as raster() would
+    // have, in the order asked (as many as the budget holds): a frame that
+    // shows many new pictures asks for them all first. Each drawing is
+    // rasterised on its own, so the pixels are the same.
+    void prepare(const std::vector<Wanted>& wanted, unsigned workers);
+
     // How many rasterisations were made, cached or since evicted.
     std::size_t rasterisations() const { return rasterisations_; }
     std::size_t cachedRasters() const { return lru_.size(); }
@@ -68,6 +80,9 @@ private:
 
     File& file(const std::string& relativePath);
     void evictDownTo(std::size_t budget);
+    // Keeps a rasterisation's outcome for the key, as raster() does.
+    const Raster* keep(const Key& key, File& f, const std::string& relativePath, std::optional<CanvasImage> image,
+                       const std::string& why, std::string* error);
 
     std::string dataDir_;
     std::size_t budget_;

@@ -138,6 +138,36 @@ TEST(SvgPictures, EachSizeIsRasterisedOnceAndTheOldestGoFirst) {
     EXPECT_EQ(svg.rasterisations(), 4u);
 }
 
+// Asked for ahead on several threads, each raster has the pixels it has
+// when asked for alone; what cannot be drawn says the same; what is kept
+// already is not rasterised again.
+TEST(SvgPictures, RastersPreparedSideBySideAreTheOnesAskedForOneByOne) {
+    SvgData data;
+    writeFile(data.file("art/test/junk.svg"), "not a drawing");
+    const std::vector<SvgPictures::Wanted> wanted = {
+        {"art/test/face.svg", 64, 64},   {"art/test/halves.svg", 40, 20}, {"art/test/junk.svg", 10, 10},
+        {"art/test/face.svg", 33, 17},   {"art/test/gone.svg", 8, 8},     {"art/test/halves.svg", 40, 20},
+        {"art/test/broken.svg", 12, 12}, {"art/test/face.svg", 5000, 20},
+    };
+    SvgPictures ahead(data.path()), alone(data.path());
+    ahead.prepare(wanted, 4);
+    const std::size_t prepared = ahead.rasterisations();
+    for (const auto& w : wanted) {
+        std::string whyAhead, whyAlone;
+        const SvgPictures::Raster* a = ahead.raster(w.relativePath, w.width, w.height, &whyAhead);
+        const SvgPictures::Raster* b = alone.raster(w.relativePath, w.width, w.height, &whyAlone);
+        ASSERT_EQ(a == nullptr, b == nullptr) << w.relativePath;
+        EXPECT_EQ(whyAhead, whyAlone);
+        if (a) {
+            EXPECT_EQ(a->image.pixels(), b->image.pixels()) << w.relativePath << " at " << w.width << "x" << w.height;
+        }
+    }
+    EXPECT_EQ(ahead.rasterisations(), prepared);
+    EXPECT_EQ(ahead.rasterisations(), alone.rasterisations());
+    ahead.prepare(wanted, 4);
+    EXPECT_EQ(ahead.rasterisations(), prepared);
+}
+
 TEST(SvgPictures, AFileThatCannotBeReadSaysWhyEachTime) {
     SvgData data;
     writeFile(data.file("art/test/junk.svg"), "not a drawing");
