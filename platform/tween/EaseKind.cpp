@@ -125,18 +125,17 @@ float springCurve(float b, float c, float t) {
 // Bounce: four parabolic hops of shrinking height, landing on the end.
 constexpr float kBounceSpan = 2.75f;
 constexpr float kBounceCurve = 7.5625f;
+constexpr std::array<float, 4> kBounceShift{0.0f, 1.5f / kBounceSpan, 2.25f / kBounceSpan, 2.625f / kBounceSpan};
+constexpr std::array<float, 4> kBounceLift{0.0f, 0.75f, 0.9375f, 0.984375f};
 float outBounce(float b, float c, float t) {
-    if (t < 1.0f / kBounceSpan) return c * (kBounceCurve * t * t) + b;
-    if (t < 2.0f / kBounceSpan) {
-        t -= 1.5f / kBounceSpan;
-        return c * (kBounceCurve * t * t + 0.75f) + b;
-    }
-    if (t < 2.5f / kBounceSpan) {
-        t -= 2.25f / kBounceSpan;
-        return c * (kBounceCurve * t * t + 0.9375f) + b;
-    }
-    t -= 2.625f / kBounceSpan;
-    return c * (kBounceCurve * t * t + 0.984375f) + b;
+    // The hop t is in, counted rather than branched on (tweens in different
+    // hops follow each other in a frame); the first hop's shift and lift of 0
+    // leave its value as it is.
+    const std::size_t hop = static_cast<std::size_t>(t >= 1.0f / kBounceSpan) +
+                            static_cast<std::size_t>(t >= 2.0f / kBounceSpan) +
+                            static_cast<std::size_t>(t >= 2.5f / kBounceSpan);
+    t -= kBounceShift.at(hop);
+    return c * (kBounceCurve * t * t + kBounceLift.at(hop)) + b;
 }
 float inBounce(float b, float c, float t) { return c - outBounce(0.0f, c, 1.0f - t) + b; }
 float inOutBounce(float b, float c, float t) {

@@ -51,27 +51,26 @@ static_assert(opsFollowTheEnumeration(), "op rows must be in enumeration order")
 
 const OpRow& rowOf(TweenOp op) { return kOps.at(static_cast<std::size_t>(op)); }
 
-// Reading and writing what a tween changes. Scale is always local.
-struct ChannelRow {
-    Channel channel;
-    Vec3 (*read)(const SceneObject&, bool local);
-    void (*write)(SceneObject&, bool local, const Vec3&);
-};
+// Reading and writing what a tween changes. Scale is always local; value
+// tweens hand their number to receivers instead.
+Vec3 readChannel(Channel c, const SceneObject& o, bool local) {
+    switch (c) {
+        case Channel::position: return local ? o.localPosition() : o.position();
+        case Channel::rotation: return local ? o.localRotation() : o.rotation();
+        case Channel::scale: return o.localScale();
+        case Channel::value: break;
+    }
+    return Vec3(0.0f);
+}
 
-constexpr std::array<ChannelRow, 4> kChannels{{
-    {Channel::position,
-     [](const SceneObject& o, bool local) { return local ? o.localPosition() : o.position(); },
-     [](SceneObject& o, bool local, const Vec3& v) { local ? o.setLocalPosition(v) : o.setPosition(v); }},
-    {Channel::rotation,
-     [](const SceneObject& o, bool local) { return local ? o.localRotation() : o.rotation(); },
-     [](SceneObject& o, bool local, const Vec3& v) { local ? o.setLocalRotation(v) : o.setRotation(v); }},
-    {Channel::scale, [](const SceneObject& o, bool) { return o.localScale(); },
-     [](SceneObject& o, bool, const Vec3& v) { o.setLocalScale(v); }},
-    // Value tweens hand their number to receivers instead.
-    {Channel::value, [](const SceneObject&, bool) { return Vec3(0.0f); }, [](SceneObject&, bool, const Vec3&) {}},
-}};
-
-const ChannelRow& channelOf(Channel c) { return kChannels.at(static_cast<std::size_t>(c)); }
+void writeChannel(Channel c, SceneObject& o, bool local, const Vec3& v) {
+    switch (c) {
+        case Channel::position: local ? o.setLocalPosition(v) : o.setPosition(v); return;
+        case Channel::rotation: local ? o.setLocalRotation(v) : o.setRotation(v); return;
+        case Channel::scale: o.setLocalScale(v); return;
+        case Channel::value: return;
+    }
+}
 
 bool hasAxis(std::uint8_t axes, int i) { return (axes & (1u << i)) != 0; }
 
@@ -315,7 +314,7 @@ bool Tweener::begin(std::size_t index, SceneObject& object) {
         t.begun = true;
         return true;
     }
-    const Vec3 now = channelOf(row.channel).read(object, t.local);
+    const Vec3 now = readChannel(row.channel, object, t.local);
     t.start = now;
     t.end = now;
     t.finish = now;
@@ -351,8 +350,9 @@ float Tweener::progress(const Tween& t) const {
     // within the end tolerance of its end counts as over.
     const auto leg = static_cast<std::uint64_t>(cycles + t.legSlack);
     const float p = static_cast<float>(std::clamp(cycles - static_cast<double>(leg), 0.0, 1.0));
-    const bool backwards = t.loop == LoopKind::pingPong && (leg & 1u) != 0;
-    return backwards ? 1.0f - p : p;
+    // Picked, not branched on: the legs of many tweens fall either way.
+    const std::array<float, 2> ways{p, 1.0f - p};
+    return ways.at(t.loop == LoopKind::pingPong ? (leg & 1u) : 0u);
 }
 
 Vec3 Tweener::valueAt(Tween& t, float p) {
@@ -374,16 +374,16 @@ Vec3 Tweener::valueAt(Tween& t, float p) {
 }
 
 void Tweener::write(const Tween& t, SceneObject& object, const Vec3& value) const {
-    const ChannelRow& channel = channelOf(rowOf(t.op).channel);
+    const Channel channel = rowOf(t.op).channel;
     if (t.axes == kAllAxes) {
-        channel.write(object, t.local, value);
+        writeChannel(channel, object, t.local, value);
         return;
     }
     if (t.axes == 0) return;
-    Vec3 v = channel.read(object, t.local);
+    Vec3 v = readChannel(channel, object, t.local);
     for (int i = 0; i < 3; ++i)
         if (hasAxis(t.axes, i)) v[i] = value[i];
-    channel.write(object, t.local, v);
+    writeChannel(channel, object, t.local, v);
 }
 
 void Tweener::apply(std::size_t index, SceneObject& object) {
@@ -396,8 +396,12 @@ void Tweener::apply(std::size_t index, SceneObject& object) {
             end(tweens_.at(index));
             return;
         }
+    } else if (ends) {
+        write(t, object, t.finish);
+    } else if (rowOf(t.op).motion == Motion::eased) {
+        write(t, object, t.start + (t.end - t.start) * t.curve(0.0f, 1.0f, progress(t)));
     } else {
-        write(t, object, ends ? t.finish : valueAt(t, progress(t)));
+        write(t, object, valueAt(t, progress(t)));
     }
     if (!ends) return;
     Tween& finished = tweens_.at(index);  // receivers may have made tweens
