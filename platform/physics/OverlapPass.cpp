@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 
 namespace careday {
 
@@ -25,13 +27,14 @@ void OverlapPass::add(HitBox& box) {
     auto at = std::upper_bound(boxes_.begin(), boxes_.end(), box.creationIndex(),
                                [](std::uint64_t index, const Ref<HitBox>& r) { return index < r->creationIndex(); });
     boxes_.insert(at, box.refAs<HitBox>());
+    layoutKept_ = false;
 }
 
 const std::vector<Ref<HitBox>>& OverlapPass::boxes() {
     const std::size_t before = boxes_.size();
     boxes_.erase(std::remove_if(boxes_.begin(), boxes_.end(), [](const Ref<HitBox>& r) { return !r.present(); }),
                  boxes_.end());
-    if (boxes_.size() != before) orderStale_ = true;
+    if (boxes_.size() != before) orderStale_ = true, layoutKept_ = false;
     return boxes_;
 }
 
@@ -69,6 +72,12 @@ OverlapPass::Pair OverlapPass::record(const Found& f) const {
     return pair;
 }
 
+namespace {
+bool sameBounds(const Bounds2& l, const Bounds2& r) {
+    return l.min.x == r.min.x && l.min.y == r.min.y && l.max.x == r.max.x && l.max.y == r.max.y;
+}
+}  // namespace
+
 bool OverlapPass::readBoxes() {
     live_.clear();
     idle_.clear();
@@ -78,6 +87,7 @@ bool OverlapPass::readBoxes() {
     }
     // Boxes added since the last pass go last.
     for (auto slot = static_cast<std::uint32_t>(order_.size()); slot < boxes_.size(); ++slot) order_.push_back(slot);
+    const bool remembered = layoutKept_ && lastBounds_.size() == boxes_.size();
     for (const std::uint32_t slot : order_) {
         const HitBox* b = boxes_[slot].tryGet();
         if (!b) {
@@ -95,7 +105,9 @@ bool OverlapPass::readBoxes() {
             idle_.push_back(slot);
             continue;
         }
-        live_.push_back({bounds, &b->object(), slot});
+        const bool still = remembered && wasLive_.at(slot) && lastSession_.at(slot) == b->session() &&
+                           sameBounds(lastBounds_.at(slot), bounds);
+        live_.push_back({bounds, &b->object(), slot, still});
     }
     return true;
 }
@@ -140,9 +152,64 @@ void OverlapPass::sweepAlong() {
     }
 }
 
+// The pairs with a box that moved (or began to take part) since the last
+// pass: each such box is swept forwards over every box, and backwards over
+// the still ones whose range reaches it.
+template <int Axis>
+void OverlapPass::sweepMovedAlong() {
+    const std::size_t n = live_.size();
+    reachUpTo_.resize(n);
+    float reach = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < n; ++i) {
+        reach = std::max(reach, live_[i].bounds.max[Axis]);
+        reachUpTo_[i] = reach;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const Live& p = live_[i];
+        if (p.still) continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Live& q = live_[j];
+            if (q.bounds.min[Axis] >= p.bounds.max[Axis]) break;
+            if (p.object != q.object && p.bounds.overlaps(q.bounds)) meet(p, q);
+        }
+        for (std::size_t j = i; j-- > 0 && reachUpTo_[j] > p.bounds.min[Axis];) {
+            const Live& q = live_[j];
+            if (q.still && p.object != q.object && p.bounds.overlaps(q.bounds)) meet(q, p);
+        }
+    }
+}
+
 void OverlapPass::collectOverlaps() {
+    lastFound_.swap(found_);
+    found_.clear();
     while (!readBoxes()) {
     }
+    // What this pass read, for the next one. Boxes added or let go by a
+    // callback of this pass make the next one read everything afresh.
+    const std::size_t n = boxes_.size();
+    const bool remembered = layoutKept_ && stillAt_.size() == n;
+    lastBounds_.resize(n);
+    lastSession_.resize(n);
+    wasLive_.assign(n, 0);
+    stillAt_.assign(n, 0);
+    std::size_t moved = 0;
+    for (const Live& l : live_) {
+        lastBounds_[l.slot] = l.bounds;
+        lastSession_[l.slot] = boxes_[l.slot].rawUnchecked()->session();
+        wasLive_[l.slot] = 1;
+        stillAt_[l.slot] = l.still ? 1 : 0;
+        if (!l.still) ++moved;
+    }
+    layoutKept_ = true;
+    // Most boxes stand still (targets), a few move (the dragged tool): then
+    // the still boxes keep their pairs among themselves, and only the moved
+    // ones are swept. Otherwise every box is.
+    const bool sweepMoved = remembered && 2 * moved < live_.size();
+    carried_.clear();
+    if (sweepMoved)
+        for (const Found& f : lastFound_)
+            if (stillAt_.at(f.slotA) && stillAt_.at(f.slotB)) carried_.push_back(f);
+
     // Sweep along the axis the boxes spread over most (a column of boxes is
     // swept upwards, a row sideways).
     float lowX = 0.0f, highX = 0.0f, lowY = 0.0f, highY = 0.0f;
@@ -156,19 +223,25 @@ void OverlapPass::collectOverlaps() {
         lowY = std::min(lowY, l.bounds.min.y);
         highY = std::max(highY, l.bounds.min.y);
     }
-    found_.clear();
     if (highY - lowY > highX - lowX) {
         sortAlong<1>();
-        sweepAlong<1>();
+        sweepMoved ? sweepMovedAlong<1>() : sweepAlong<1>();
     } else {
         sortAlong<0>();
-        sweepAlong<0>();
+        sweepMoved ? sweepMovedAlong<0>() : sweepAlong<0>();
     }
     // The next pass starts from this order.
     order_.clear();
     for (const Live& l : live_) order_.push_back(l.slot);
     order_.insert(order_.end(), idle_.begin(), idle_.end());
-    std::sort(found_.begin(), found_.end(), [](const Found& l, const Found& r) { return l.keyLess(r); });
+    auto keyLess = [](const Found& l, const Found& r) { return l.keyLess(r); };
+    std::sort(found_.begin(), found_.end(), keyLess);
+    if (!carried_.empty()) {
+        merged_.clear();
+        std::merge(carried_.begin(), carried_.end(), found_.begin(), found_.end(), std::back_inserter(merged_),
+                   keyLess);
+        found_.swap(merged_);
+    }
 }
 
 template <class StillOn>
@@ -182,7 +255,9 @@ void OverlapPass::tell(const Ref<SceneObject>& receiver, const Ref<SceneObject>&
         if (!stillOn() || !o->shown()) return;
         Part* part = o->parts()[i].get();
         if (part->removed() || (part->type() && !part->type()->isScript)) continue;
-        auto* script = dynamic_cast<ObjectScript*>(part);
+        // A registered kind names the part's own class, so a script kind is
+        // an ObjectScript; parts of no known kind are asked.
+        auto* script = part->type() ? static_cast<ObjectScript*>(part) : dynamic_cast<ObjectScript*>(part);
         if (!script) continue;
         game_->guard(script, method, [&] { (script->*hook)(other); });
     }

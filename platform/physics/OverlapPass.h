@@ -45,6 +45,7 @@ private:
         Bounds2 bounds;
         const SceneObject* object;
         std::uint32_t slot;  // in boxes_
+        bool still;          // as it was in the last pass: its pairs with other still boxes stand
     };
     // A pair met in this pass before its record is made: a pair that goes on
     // keeps its remembered record instead.
@@ -70,6 +71,8 @@ private:
     void sortAlong();
     template <int Axis>
     void sweepAlong();
+    template <int Axis>
+    void sweepMovedAlong();
     void meet(const Live& p, const Live& q);
     Pair record(const Found& f) const;
     // Tells every script of receiver about other while stillOn() holds.
@@ -87,6 +90,18 @@ private:
     // first: the next sweep starts from it, so its sort has little to do.
     std::vector<std::uint32_t> order_;
     bool orderStale_ = false;  // slots moved since order_ was written
+    // Each box as the last pass read it, by slot, while no box was added or
+    // let go since: a box with the same bounds and session keeps its pairs
+    // with the others that stood still, so only moved boxes are swept.
+    bool layoutKept_ = false;
+    std::vector<Bounds2> lastBounds_;
+    std::vector<std::uint32_t> lastSession_;
+    std::vector<char> wasLive_;
+    std::vector<char> stillAt_;
+    std::vector<Found> lastFound_;  // the last pass's pairs
+    std::vector<Found> carried_;
+    std::vector<Found> merged_;
+    std::vector<float> reachUpTo_;  // per place in live_: the furthest upper bound so far
     // Scratch of one pass, kept to spare allocations.
     std::vector<Live> live_;
     std::vector<std::uint32_t> idle_;  // slots of boxes not taking part
