@@ -574,7 +574,24 @@ void Canvas::fillRuns(const ShapeRuns& runs, CanvasColor color, const PixelKeep&
         throw std::invalid_argument("Canvas.fillRuns: the runs are of a " + std::to_string(runs.canvasWidth()) + "x" +
                                     std::to_string(runs.canvasHeight()) + " canvas");
     if (color.a == 0) return;
-    for (const ShapeRuns::Run& run : runs.runs()) impl_->fillRun(run.y, {run.first, run.end}, color, keep);
+    if (keep) {
+        for (const ShapeRuns::Run& run : runs.runs()) impl_->fillRun(run.y, {run.first, run.end}, color, keep);
+        return;
+    }
+    // The common case in one loop: most runs are a few pixels long.
+    Impl& i = *impl_;
+    const std::uint32_t packed = pack(color);
+    const std::size_t width = static_cast<std::size_t>(i.width);
+    std::uint32_t* const pixels = i.pixels.data();
+    for (const ShapeRuns::Run& run : runs.runs()) {
+        const int first = std::max(run.first, i.clipLeft), end = std::min(run.end, i.clipRight);
+        if (first >= end || run.y < i.clipTop || run.y >= i.clipBottom) continue;
+        // Within the canvas: the clip rectangle lies inside it.
+        std::uint32_t* row = pixels + static_cast<std::size_t>(run.y) * width;
+        if (color.a == 255) std::fill(row + first, row + end, packed);
+        else
+            for (int x = first; x < end; ++x) blendOver(row[x], color);
+    }
 }
 
 void Canvas::outlinePolygon(const std::vector<glm::vec2>& pointsInPixels, float thickness, CanvasColor color,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -217,24 +219,25 @@ const SvgPictures::Raster* SvgPictures::raster(const std::string& relativePath, 
     }
     std::string why;
     std::optional<CanvasImage> image = rasteriseSvg(*f.text, w, h, SvgFit::fill, &why);
-    return keep(key, f, relativePath, std::move(image), why, error);
+    std::optional<Raster> raster;
+    if (image) raster.emplace(std::move(*image));
+    return keep(key, f, relativePath, std::move(raster), why, error);
 }
 
 const SvgPictures::Raster* SvgPictures::keep(const Key& key, File& f, const std::string& relativePath,
-                                             std::optional<CanvasImage> image, const std::string& why,
+                                             std::optional<Raster> raster, const std::string& why,
                                              std::string* error) {
     ++rasterisations_;
-    if (!image) {
+    if (!raster) {
         // Unreadable at one size is unreadable at all: not tried again.
         f.text.reset();
         f.error = why;
         if (error) *error = relativePath + ": " + why;
         return nullptr;
     }
-    const std::size_t size = image->pixels().size() * sizeof(std::uint32_t);
+    const std::size_t size = raster->image.pixels().size() * sizeof(std::uint32_t);
     evictDownTo(budget_ > size ? budget_ - size : 0);
-    ImageRuns runs(*image);
-    lru_.push_front(Entry{key, Raster{std::move(*image), std::move(runs)}});
+    lru_.push_front(Entry{key, std::move(*raster)});
     index_.emplace(key, lru_.begin());
     bytes_ += size;
     return &lru_.front().raster;
@@ -245,8 +248,9 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
         const std::string* relativePath;
         File* file;
         Key key;
-        std::optional<CanvasImage> image;
+        std::optional<Raster> raster;  // with its runs, made on the worker too
         std::string why;
+        std::exception_ptr thrown;  // passed on where raster() would have thrown it
     };
     std::vector<Job> jobs;
     std::size_t bytes = 0;
@@ -261,7 +265,7 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
         // No more than the cache would hold: the rest waits for raster().
         bytes += static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch) * sizeof(std::uint32_t);
         if (bytes > budget_) break;
-        jobs.push_back({&w.relativePath, &f, key, std::nullopt, {}});
+        jobs.push_back({&w.relativePath, &f, key, std::nullopt, {}, nullptr});
     }
     if (jobs.empty()) return;
     // The largest first, so the threads finish together.
@@ -275,19 +279,34 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
             Job& job = jobs[order[i]];
-            job.image = rasteriseSvg(*job.file->text, job.key.width, job.key.height, SvgFit::fill, &job.why);
+            try {
+                std::optional<CanvasImage> image =
+                    rasteriseSvg(*job.file->text, job.key.width, job.key.height, SvgFit::fill, &job.why);
+                if (image) job.raster.emplace(std::move(*image));
+            } catch (...) {
+                job.thrown = std::current_exception();
+            }
         }
     };
     const unsigned threads = std::clamp<unsigned>(workers, 1u, static_cast<unsigned>(jobs.size()));
     {
         std::vector<std::jthread> pool;
-        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+        for (unsigned t = 1; t < threads; ++t) {
+            try {
+                pool.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // no more threads to be had: the ones there share the rest
+            }
+        }
         work();
     }
     // Kept in the order asked, as raster() would have kept them one by one;
     // a file that failed at one size is not drawn at the sizes after it.
-    for (Job& job : jobs)
-        if (job.file->text) keep(job.key, *job.file, *job.relativePath, std::move(job.image), job.why, nullptr);
+    for (Job& job : jobs) {
+        if (!job.file->text) continue;
+        if (job.thrown) std::rethrow_exception(job.thrown);
+        keep(job.key, *job.file, *job.relativePath, std::move(job.raster), job.why, nullptr);
+    }
 }
 
 void SvgPictures::evictDownTo(std::size_t budget) {

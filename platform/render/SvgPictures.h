@@ -33,6 +33,7 @@ public:
     struct Raster {
         CanvasImage image;  // the box's size
         ImageRuns runs;     // the image's, for blits
+        explicit Raster(CanvasImage drawn) : image(std::move(drawn)), runs(image) {}
     };
 
     explicit SvgPictures(std::string dataDir, std::size_t budgetBytes = kDefaultBudgetBytes);
@@ -81,7 +82,7 @@ private:
     File& file(const std::string& relativePath);
     void evictDownTo(std::size_t budget);
     // Keeps a rasterisation's outcome for the key, as raster() does.
-    const Raster* keep(const Key& key, File& f, const std::string& relativePath, std::optional<CanvasImage> image,
+    const Raster* keep(const Key& key, File& f, const std::string& relativePath, std::optional<Raster> raster,
                        const std::string& why, std::string* error);
 
     std::string dataDir_;
