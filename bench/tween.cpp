@@ -34,7 +34,7 @@ namespace {
 class ScrollReceiver : public ObjectScript {
 public:
     float last = 0.0f;
-    static void describe(ClassBuilder<ScrollReceiver>& c) { c.method("tweenOnUpdateCallBack1", &ScrollReceiver::take); }
+    static void describe(ClassBuilder<ScrollReceiver>&) {}
     void take(float v) { last = v; }
 };
 CAREDAY_REGISTER(ScrollReceiver);
@@ -46,7 +46,7 @@ constexpr int kChildEvery = 4;  // a quarter of the objects sit under a parent
 enum class Mix { moves, everyOperation };
 
 // One tween per object: looping, so every one is running in every measured frame.
-void startTween(Tweener& tw, const Ref<SceneObject>& o, int i, Mix mix) {
+void startTween(Tweener& tw, const Ref<SceneObject>& o, int i, Mix mix, ScrollReceiver* receiver) {
     const float f = static_cast<float>(i % 100) * 0.01f;
     const auto loop = TweenArgs().time(2.0f + f).loop(LoopKind::pingPong);
     const bool child = i % kChildEvery == 0;
@@ -65,7 +65,7 @@ void startTween(Tweener& tw, const Ref<SceneObject>& o, int i, Mix mix) {
         case 5: tw.tweenJitterRotate(o, TweenArgs(loop).axisZ(4.0f).local()); break;
         case 6: tw.tweenWobbleRotate(o, TweenArgs(loop).amount(Vec3(0.0f, 0.0f, 5.0f)).local()); break;
         default:
-            tw.tweenValue(o, TweenArgs(loop).from(0.0f).to(1.0f).onValue("tweenOnUpdateCallBack1"));
+            tw.tweenValue(o, TweenArgs(loop).from(0.0f).to(1.0f).onValue(receiver, &ScrollReceiver::take));
             break;
     }
 }
@@ -84,8 +84,8 @@ void advanceOneFrame(benchmark::State& state, Mix mix) {
         std::string name = "o";
         name += std::to_string(i);
         auto o = game.create(name, i % kChildEvery == 0 ? parent : Ref<SceneObject>());
-        if (mix == Mix::everyOperation && i % 8 == 7) o->add<ScrollReceiver>();
-        startTween(tw, o, i, mix);
+        ScrollReceiver* receiver = mix == Mix::everyOperation && i % 8 == 7 ? &o->add<ScrollReceiver>() : nullptr;
+        startTween(tw, o, i, mix, receiver);
     }
     game.step(kFrame);  // every tween begins
     game.step(kFrame);

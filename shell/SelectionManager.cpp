@@ -50,7 +50,7 @@ void SelectionManager::onFirstFrame() {
                                 .to(kIntroTo)
                                 .time(kIntroTime)
                                 .ease(EaseKind::linear)
-                                .onValue("tweenOnUpdateCallBack1", objectRef()));
+                                .onValue(this, &SelectionManager::tweenOnUpdateCallBack1));
 }
 
 void SelectionManager::tweenOnUpdateCallBack1(float newValue) { sb->setValue(newValue); }

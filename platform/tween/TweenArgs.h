@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <concepts>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
@@ -11,6 +14,59 @@
 #include "platform/tween/LoopKind.h"
 
 namespace careday {
+
+// A script's own method that takes each frame's value of a value tween,
+// called straight on that script (no lookup by name). It holds the script's
+// checked handle: once the script has left play there is nobody to call.
+class ValueReceiver {
+public:
+    ValueReceiver() = default;
+    template <class C>
+        requires std::derived_from<C, Part>
+    ValueReceiver(C& owner, void (C::*method)(float))
+        : owner_(&owner, owner.lifetime().token()),
+          kind_(&owner.kindName()),
+          method_(std::make_shared<const Member<C>>(method)) {}
+
+    bool empty() const { return !method_; }
+    // The owner is still in play.
+    bool present() const { return method_ && owner_.present() && !owner_->removed(); }
+    Part* owner() const { return present() ? owner_.tryGet() : nullptr; }
+    // Calls the method on the owner; the owner must be present.
+    void call(float value) const { method_->invoke(owner_.get(), value); }
+    // For debug lines: the owner's kind, read while it was alive.
+    const std::string& kindName() const {
+        static const std::string none = "nobody";
+        return kind_ ? *kind_ : none;
+    }
+
+    bool operator==(const ValueReceiver& o) const {
+        if (owner_ != o.owner_) return false;
+        if (!method_ || !o.method_) return method_ == o.method_;
+        return method_->same(*o.method_);
+    }
+
+private:
+    struct Method {
+        virtual ~Method() = default;
+        virtual void invoke(Part& owner, float value) const = 0;
+        virtual bool same(const Method& other) const = 0;
+    };
+    template <class C>
+    struct Member final : Method {
+        explicit Member(void (C::*m)(float)) : method(m) {}
+        void invoke(Part& owner, float value) const override { (static_cast<C&>(owner).*method)(value); }
+        bool same(const Method& other) const override {
+            const auto* m = dynamic_cast<const Member*>(&other);
+            return m && m->method == method;
+        }
+        void (C::*method)(float);
+    };
+
+    Ref<Part> owner_;
+    const std::string* kind_ = nullptr;  // registered kind names live as long as the program
+    std::shared_ptr<const Method> method_;
+};
 
 // The settings of one tween, built with chained setters:
 //   TweenArgs().target(Vec3(0, -70, 0)).time(0.5f).ease(EaseKind::linear).local()
@@ -94,16 +150,29 @@ public:
 
     // The method (one number argument) that gets each frame's value of a value
     // tween, called by name on the scripts of onValueTarget (by default the
-    // tween's own object).
+    // tween's own object). Scene data binds receivers this way.
     TweenArgs& onValue(std::string method) {
         onValue_ = std::move(method);
+        valueReceiver_ = {};
         return *this;
     }
     TweenArgs& onValue(std::string method, Ref<SceneObject> receiver) {
-        onValue_ = std::move(method);
+        onValue(std::move(method));
         onValueTarget_ = std::move(receiver);
         return *this;
     }
+    // The same from code: onValue(this, &C::method) calls that script's method
+    // itself, switched on or not, until the script leaves play.
+    template <class C>
+        requires std::derived_from<C, Part>
+    TweenArgs& onValue(std::type_identity_t<C>* owner, void (C::*method)(float)) {
+        if (!owner || !method) throw ScriptFault("onValue without a script or a method");
+        valueReceiver_ = ValueReceiver(*owner, method);
+        onValue_.clear();
+        onValueTarget_ = {};
+        return *this;
+    }
+    const ValueReceiver& valueReceiver() const { return valueReceiver_; }
     const std::string& onValue() const { return onValue_; }
     TweenArgs& onValueTarget(Ref<SceneObject> receiver) {
         onValueTarget_ = std::move(receiver);
@@ -145,6 +214,7 @@ private:
     float to_ = 0.0f;
     std::string onValue_;
     Ref<SceneObject> onValueTarget_;
+    ValueReceiver valueReceiver_;
     std::string onFinish_;
     Ref<SceneObject> onFinishTarget_;
     CallArg onFinishArg_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <variant>
 
 namespace careday {
 
@@ -419,6 +420,8 @@ const std::string& Tweener::receiverMethod(std::size_t index, Receiver which) co
 }
 
 bool Tweener::callReceivers(std::size_t index, Receiver which, const CallArg& arg) {
+    if (which == Receiver::value && !args_.at(index).valueReceiver().empty())
+        return callValueReceiver(index, static_cast<float>(std::get<double>(arg)));
     if (receiverMethod(index, which).empty()) return true;
     const TweenArgs& a = args_.at(index);
     Ref<SceneObject> receiver = which == Receiver::value ? a.onValueTarget() : a.onFinishTarget();
@@ -451,6 +454,18 @@ bool Tweener::callReceivers(std::size_t index, Receiver which, const CallArg& ar
         return false;
     }
     return true;
+}
+
+bool Tweener::callValueReceiver(std::size_t index, float value) {
+    // A copy: the receiver may make tweens, which moves the list.
+    const ValueReceiver receiver = args_.at(index).valueReceiver();
+    Part* owner = receiver.owner();
+    if (!owner) {
+        game_.reportFault("Tweener", rowOf(tweens_.at(index).op).name,
+                          "the receiver of " + receiver.kindName() + ".onValue is gone");
+        return false;
+    }
+    return game_.guard(owner, "onValue", [&] { receiver.call(value); });
 }
 
 void Tweener::warnBadEase(int number) {

@@ -126,6 +126,7 @@ private:
     enum class Receiver { value, finish };
     const std::string& receiverMethod(std::size_t index, Receiver which) const;
     bool callReceivers(std::size_t index, Receiver which, const CallArg& arg);
+    bool callValueReceiver(std::size_t index, float value);
     void warnBadEase(int number);
     template <class F>
     void forEachOf(const Ref<SceneObject>& object, F&& f);

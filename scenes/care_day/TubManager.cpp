@@ -197,9 +197,12 @@ void TubManager::slideCamera(const Vec3& to) {
 }
 
 void TubManager::zoom(float from, float to) {
-    tweenValue(objectRef(),
-               TweenArgs().from(from).to(to).time(kZoomTime).ease(EaseKind::linear).onValue("tweenOnUpdateCallBack1",
-                                                                                             objectRef()));
+    tweenValue(objectRef(), TweenArgs()
+                                .from(from)
+                                .to(to)
+                                .time(kZoomTime)
+                                .ease(EaseKind::linear)
+                                .onValue(this, &TubManager::tweenOnUpdateCallBack1));
 }
 
 float TubManager::currentZoom() { return game().system<Viewport>().camera()->zoom; }

@@ -60,7 +60,6 @@ constexpr const char* kAddd = "addd";
 constexpr const char* kHomeScene = "selection";
 constexpr const char* kNextScene = "PrincessDressUp";
 constexpr const char* kWrongLayer = "something wrong here";
-constexpr const char* kScrollReceiver = "tweenOnUpdateCallBack1";
 constexpr int kScrollbarChild = 2;  // of a panel, and of an arrow button's parent
 
 TweenArgs linearMove(const Vec3& target, float time) {
@@ -283,7 +282,7 @@ Sequence MakeUpManager::waittt() {
                                 .to(1.0f)
                                 .time(kScrollRunTime)
                                 .ease(EaseKind::linear)
-                                .onValue(kScrollReceiver, objectRef()));
+                                .onValue(this, &MakeUpManager::tweenOnUpdateCallBack1));
 }
 
 void MakeUpManager::tweenOnUpdateCallBack1(float newValue) { sb->setValue(newValue); }

@@ -33,7 +33,6 @@ constexpr int kLookChild = 0;  // an item or food button's picture
 constexpr float kAside = 200.0f;
 constexpr float kScrollWait = 0.5f;
 constexpr float kScrollTime = 0.5f;
-constexpr const char* kScrollReceiver = "tweenOnUpdateCallBack1";
 const Vec3 kHorseAtTheTable{-2.62f, -1.0f, 0.0f};
 const Vec3 kToTheMouth{0.3f, 2.0f, 0.0f};
 constexpr float kEatTime = 4.0f;
@@ -147,7 +146,12 @@ void Level5Manager::ShowFood() {
 
 Sequence Level5Manager::sliderr() {
     co_await wait(kScrollWait);
-    tweenValue(objectRef(), TweenArgs().from(0.0f).to(1.0f).time(kScrollTime).ease(EaseKind::linear).onValue(kScrollReceiver));
+    tweenValue(objectRef(), TweenArgs()
+                                .from(0.0f)
+                                .to(1.0f)
+                                .time(kScrollTime)
+                                .ease(EaseKind::linear)
+                                .onValue(this, &Level5Manager::tweenOnUpdateCallBack1));
 }
 
 void Level5Manager::tweenOnUpdateCallBack1(float value) { sbbbbbb->setValue(value); }

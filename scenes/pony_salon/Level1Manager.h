@@ -214,7 +214,7 @@ private:
         Ref<SceneObject> plucker, shampoo, sponge, shower, towel;
         Ref<SceneObject> shampooDrops, spongeDrops, waterDrops;
         Ref<UiScrollbar> scrollbar;
-        const char* scrollReceiver;
+        void (Level1Manager::*scrollReceiver)(float);
         bool head;
     };
     WashSet bodySet() const;

@@ -264,7 +264,7 @@ Sequence Level1Manager::ScessorWait3444() {
                                 .to(kListEnd)
                                 .time(kListScrollTime)
                                 .ease(EaseKind::linear)
-                                .onValue("tweenOnUpdateCallBack1"));
+                                .onValue(this, &Level1Manager::tweenOnUpdateCallBack1));
     if (isFirstActivity) {
         ScessorMaskParent->setShown(true);
         setArmed(ScessorTool, true);
@@ -357,7 +357,7 @@ void Level1Manager::MaskCollider(Ref<SceneObject>, Ref<SceneObject> collision) {
                                 .to(kMaskListScroll)
                                 .time(kListScrollTime)
                                 .ease(EaseKind::linear)
-                                .onValue("tweenOnUpdateCallBack1"));
+                                .onValue(this, &Level1Manager::tweenOnUpdateCallBack1));
     setArmed(showerTool, true);
     showerTool->setTag(kToolTag);
     MaskTool->setTag(kDoneTag);

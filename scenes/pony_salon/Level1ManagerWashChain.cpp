@@ -78,12 +78,12 @@ SoundsManagerr& bank() { return SoundsManagerr::instance.get(); }
 
 Level1Manager::WashSet Level1Manager::bodySet() const {
     return {PluckerTool, ShampoTool,     SpongeTool, showerTool, TowelTool, ShamoDropParent, spongeDropParent,
-            waterDropParent, sb, "tweenOnUpdateCallBack1", false};
+            waterDropParent, sb, &Level1Manager::tweenOnUpdateCallBack1, false};
 }
 
 Level1Manager::WashSet Level1Manager::headSet() const {
     return {PluckerTool2,     ShampoTool2, SpongeTool2, showerTool2, TowelTool2, ShamoDropParent2, spongeDropParent2,
-            waterDropParent2, sb2,         "tweenOnUpdateCallBack12", true};
+            waterDropParent2, sb2,         &Level1Manager::tweenOnUpdateCallBack12, true};
 }
 
 // Both flags set (scene data): the body's end runs first, then the head's.
@@ -289,7 +289,7 @@ void Level1Manager::showerEnd(const Ref<SceneObject>& obj, const WashSet& set) {
                                     .to(kTowelScroll)
                                     .time(kListScrollTime)
                                     .ease(EaseKind::linear)
-                                    .onValue(set.scrollReceiver));
+                                    .onValue(this, set.scrollReceiver));
     set.spongeDrops->setShown(false);
     if (isSecond) {
         // The second rinse, after the mask, takes the mask off.

@@ -270,6 +270,68 @@ TEST(Tweener, AReceiverMayStopItsOwnTween) {
     EXPECT_EQ(w.receiver->values, std::vector<float>{0.25f});
 }
 
+// ---- typed receivers -------------------------------------------------------
+
+TEST(Tweener, ATypedReceiverGetsEveryValueOnItsOwnScriptOnly) {
+    TweenWorld w;
+    w.receiver->setEnabled(false);  // reaches a switched-off script, as calls by name do
+    TweenProbe& twin = w.receiverObject->add<TweenProbe>();
+    tweenValue(w.receiverObject,
+               TweenArgs().from(0).to(1).time(0.5f).ease(EaseKind::linear).onValue(w.receiver, &TweenProbe::Take));
+    w.step(3);
+    EXPECT_EQ(w.receiver->values, (std::vector<float>{0.5f, 1.0f}));
+    // Unlike a call by name, another script of the kind on the object is not called.
+    EXPECT_TRUE(twin.values.empty());
+    EXPECT_EQ(w.tweener().tweenCount(w.receiverObject), 0);
+}
+
+TEST(Tweener, ATypedReceiverThatLeftPlayOrFaultsEndsOnlyItsTween) {
+    struct Case {
+        const char* name;
+        void (TweenProbe::*method)(float);
+        std::function<void(TweenWorld&)> after;  // once the tweens are made
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {"its script removed", &TweenProbe::Take,
+         [](TweenWorld& w) { w.receiverObject->removePart(*w.receiver); },
+         "ScriptFault in Tweener.tweenValue: the receiver of TweenProbe.onValue is gone"},
+        {"its object destroyed", &TweenProbe::Take,
+         [](TweenWorld& w) { w.world.game().destroy(w.receiverObject); },
+         "ScriptFault in Tweener.tweenValue: the receiver of TweenProbe.onValue is gone"},
+        {"it throws", &TweenProbe::Boom, [](TweenWorld&) {}, "ScriptFault in TweenProbe.onValue: boom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenWorld w;
+        // Both tweens run on A; only the receivers differ.
+        tweenValue(w.a, TweenArgs().from(0).to(1).ease(EaseKind::linear).onValue(w.receiver, c.method));
+        tweenValue(w.a, TweenArgs().from(0).to(1).ease(EaseKind::linear).onValue(w.director, &TweenProbe::Take));
+        tweenMove(w.a, linearTo(1));
+        c.after(w);
+        w.step(3);
+        EXPECT_EQ(w.world.log().count(c.line), 1u);
+        EXPECT_EQ(w.director->values, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+        EXPECT_EQ(w.ax(), 0.75f);
+        EXPECT_EQ(w.tweener().tweenCount(w.a), 2);
+    }
+}
+
+TEST(Tweener, TypedReceiversAreEqualForTheSameScriptAndMethod) {
+    TweenWorld w;
+    const auto on = [](TweenProbe* owner, void (TweenProbe::*method)(float)) {
+        return TweenArgs().onValue(owner, method);
+    };
+    EXPECT_EQ(on(w.receiver, &TweenProbe::Take), on(w.receiver, &TweenProbe::Take));
+    EXPECT_NE(on(w.receiver, &TweenProbe::Take), on(w.receiver, &TweenProbe::StopOwn));
+    EXPECT_NE(on(w.receiver, &TweenProbe::Take), on(w.director, &TweenProbe::Take));
+    EXPECT_NE(on(w.receiver, &TweenProbe::Take), TweenArgs().onValue("Take", w.receiverObject));
+    // The last receiver set is the one called.
+    EXPECT_EQ(on(w.receiver, &TweenProbe::Take).onValue("Take"), TweenArgs().onValue("Take"));
+    TweenProbe* nobody = nullptr;
+    EXPECT_THROW(TweenArgs().onValue(nobody, &TweenProbe::Take), ScriptFault);
+}
+
 // ---- the look when a tween begins -----------------------------------------
 
 TEST(Tweener, GroupsDecideWhatReplacesWhat) {
