@@ -59,10 +59,17 @@ public:
     // nullptr when absent.
     T* tryGet() const { return present() ? ptr_ : nullptr; }
 
-    // Identity, also of absent handles to the same former target.
-    bool operator==(const Ref& o) const { return ptr_ == o.ptr_ && (ptr_ == nullptr || token_ == o.token_); }
+    // Every absent handle, empty or left behind by its target, equals every
+    // other and nullptr; present ones are equal when they hold the same target.
+    bool operator==(const Ref& o) const {
+        const bool here = present();
+        if (here != o.present()) return false;
+        return !here || ptr_ == o.ptr_;
+    }
     bool operator!=(const Ref& o) const { return !(*this == o); }
     bool operator==(std::nullptr_t) const { return !present(); }
+    // Identity: also tells apart absent handles of different former targets.
+    bool sameTarget(const Ref& o) const { return ptr_ == o.ptr_ && (ptr_ == nullptr || token_ == o.token_); }
 
     T* rawUnchecked() const { return ptr_; }
     const LifeTokenPtr& token() const { return token_; }

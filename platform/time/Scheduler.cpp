@@ -30,8 +30,8 @@ std::set<std::pair<const TypeInfo*, std::string>, std::less<>>& sequenceMethods(
 
 namespace detail {
 
-void launchSequence(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName) {
-    owner.game().system<Scheduler>().start(owner, std::move(sequence), label, byName);
+SequenceHandle launchSequence(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName) {
+    return owner.game().system<Scheduler>().start(owner, std::move(sequence), label, byName);
 }
 
 void markSequenceMethod(const TypeInfo& kind, const std::string& name) { sequenceMethods().emplace(&kind, name); }
@@ -52,9 +52,9 @@ Scheduler::~Scheduler() {
 
 // ---- sequences ------------------------------------------------------------
 
-void Scheduler::start(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName) {
+SequenceHandle Scheduler::start(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName) {
     Handle h = sequence.release();
-    if (!h) return;
+    if (!h) return {};
     SceneObject& object = owner.object();
     const char* refused = nullptr;
     if (owner.removed() || object.removed()) refused = "is out of play";
@@ -64,7 +64,7 @@ void Scheduler::start(ObjectScript& owner, Sequence sequence, const std::string*
         h.destroy();
         game_.log().line("Sequence " + owner.kindName() + "." + (label ? *label : kUnnamedSequence) +
                          " not started: \"" + object.name() + "\" " + refused);
-        return;
+        return {};
     }
 
     Promise& p = h.promise();
@@ -74,6 +74,9 @@ void Scheduler::start(ObjectScript& owner, Sequence sequence, const std::string*
     p.kind_ = &owner.kindName();
     p.label_ = label;
     p.name_ = byName ? label : nullptr;
+    p.life_ = std::make_shared<detail::SequenceLife>(detail::SequenceLife{&p, this});
+    // Made before the first step, which may already end it.
+    SequenceHandle handle(p.life_);
 
     Slot slot;
     slot.promise = &p;
@@ -89,9 +92,35 @@ void Scheduler::start(ObjectScript& owner, Sequence sequence, const std::string*
     firstSteps_.pop_back();
     if (!goesOn) {
         finish(p);
-        return;
+        return handle;
     }
     started_.push_back(slot);
+    return handle;
+}
+
+void Scheduler::stop(Promise& promise) {
+    if (promise.ended_) return;
+    if (promise.running_) {
+        promise.ended_ = true;  // its step runs to its end first
+        return;
+    }
+    for (auto* list : {&slots_, &started_})
+        for (Slot& s : *list)
+            if (s.promise == &promise) {
+                s.promise = nullptr;
+                ++holes_;
+                finish(promise);
+                return;
+            }
+}
+
+bool SequenceHandle::done() const {
+    const auto life = life_.lock();
+    return !life || life->promise->ended_;
+}
+
+void SequenceHandle::stop() const {
+    if (const auto life = life_.lock()) life->scheduler->stop(*life->promise);
 }
 
 bool Scheduler::step(Promise& p, Slot& slot) {

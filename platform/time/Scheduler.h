@@ -34,8 +34,10 @@ public:
     // ---- Sequences (scripts use startSequence / startByName / stopByName)
     // Takes the sequence and runs its first step now. Refused, with a debug
     // line, when the owner is out of play or its object is not shown.
-    void start(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName);
+    SequenceHandle start(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName);
     void stopByName(const ObjectScript& owner, std::string_view name);
+    // Ends one sequence (SequenceHandle::stop).
+    void stop(Sequence::promise_type& promise);
     // Running copies of the owner's sequences; with a name, only those
     // registered under it (started plainly or by name).
     int running(const ObjectScript& owner, std::string_view name = {}) const;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace careday {
 
 class Scheduler;
 class SceneObject;
+class SequenceHandle;
+namespace detail {
+struct SequenceLife;
+}
 
 // A timed routine owned by a script, written as a coroutine:
 //
@@ -100,6 +105,7 @@ public:
 
     private:
         friend class Scheduler;
+        friend class SequenceHandle;
         ObjectScript* owner_ = nullptr;
         SceneObject* object_ = nullptr;
         LifeTokenPtr ownerToken_;
@@ -110,6 +116,8 @@ public:
         bool running_ = false;  // inside a step: an end waits for the step's end
         bool ended_ = false;
         std::exception_ptr fault_;
+        // Handles watch this; it goes with the frame.
+        std::shared_ptr<detail::SequenceLife> life_;
     };
 
     Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -124,6 +132,33 @@ private:
     explicit Sequence(Handle h) noexcept : handle_(h) {}
     Handle release() noexcept { return std::exchange(handle_, {}); }
     Handle handle_;
+};
+
+namespace detail {
+// What a handle reaches of a started sequence while its frame lives.
+struct SequenceLife {
+    Sequence::promise_type* promise = nullptr;
+    Scheduler* scheduler = nullptr;
+};
+}  // namespace detail
+
+// A weak handle to one started sequence, from startSequence. It never keeps
+// the sequence alive: it may be kept and asked after the sequence finished,
+// faulted or was ended, after its script or object left play, or after the
+// game itself is gone. An empty handle is done.
+class SequenceHandle {
+public:
+    SequenceHandle() = default;
+    // Finished, faulted, ended, or never started (refused).
+    bool done() const;
+    // Ends it as stopByName would: at once, or, asked from inside its own
+    // step, at the end of that step. Nothing once done.
+    void stop() const;
+
+private:
+    friend class Scheduler;
+    explicit SequenceHandle(std::weak_ptr<detail::SequenceLife> life) : life_(std::move(life)) {}
+    std::weak_ptr<detail::SequenceLife> life_;
 };
 
 namespace detail {
@@ -166,27 +201,28 @@ struct SequenceNames {
 
 // Takes the sequence and runs its first step (Scheduler.cpp). byName: it can
 // be ended by stopByName(label).
-void launchSequence(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName);
+SequenceHandle launchSequence(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName);
 void markSequenceMethod(const TypeInfo& kind, const std::string& name);
 
 }  // namespace detail
 
 // Starts a member coroutine of the calling script: startSequence(this, &C::Name, args...).
+// The handle may be dropped; a refused start gives one that is done.
 template <class C, class... P, class... A>
     requires std::derived_from<C, ObjectScript> && (detail::kKeepableParameter<P> && ...) &&
              std::is_invocable_v<Sequence (C::*)(P...), C*, A...>
-void startSequence(std::type_identity_t<C>* owner, Sequence (C::*fn)(P...), A&&... args) {
+SequenceHandle startSequence(std::type_identity_t<C>* owner, Sequence (C::*fn)(P...), A&&... args) {
     if (!owner) throw ScriptFault("startSequence without a script");
-    detail::launchSequence(*owner, (owner->*fn)(std::forward<A>(args)...),
-                           detail::SequenceNames<Sequence (C::*)(P...)>::find(fn), false);
+    return detail::launchSequence(*owner, (owner->*fn)(std::forward<A>(args)...),
+                                  detail::SequenceNames<Sequence (C::*)(P...)>::find(fn), false);
 }
 
 // Starts a free (or static, or captureless lambda) coroutine owned by the script.
 template <class... P, class... A>
     requires(detail::kKeepableParameter<P> && ...) && std::is_invocable_v<Sequence (*)(P...), A...>
-void startSequence(ObjectScript* owner, Sequence (*fn)(P...), A&&... args) {
+SequenceHandle startSequence(ObjectScript* owner, Sequence (*fn)(P...), A&&... args) {
     if (!owner || !fn) throw ScriptFault("startSequence without a script or a routine");
-    detail::launchSequence(*owner, fn(std::forward<A>(args)...), nullptr, false);
+    return detail::launchSequence(*owner, fn(std::forward<A>(args)...), nullptr, false);
 }
 
 // Starts a sequence registered with addSequence under that name, with an

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 #include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
@@ -40,8 +41,9 @@ public:
         return kind_ ? *kind_ : none;
     }
 
+    // The same script (by identity, also once gone) and the same method.
     bool operator==(const ValueReceiver& o) const {
-        if (owner_ != o.owner_) return false;
+        if (!owner_.sameTarget(o.owner_)) return false;
         if (!method_ || !o.method_) return method_ == o.method_;
         return method_->same(*o.method_);
     }
@@ -193,10 +195,28 @@ public:
     const Ref<SceneObject>& onFinishTarget() const { return onFinishTarget_; }
     const CallArg& onFinishArg() const { return onFinishArg_; }
 
-    // Every setting, compared exactly (the rule that drops an equal new tween).
-    bool operator==(const TweenArgs&) const = default;
+    // Every setting, compared exactly (the rule that drops an equal new tween):
+    // receivers by identity, so two gone receivers are not the same one.
+    bool operator==(const TweenArgs& o) const {
+        return target_ == o.target_ && axes_ == o.axes_ && amount_ == o.amount_ && time_ == o.time_ &&
+               delay_ == o.delay_ && ease_ == o.ease_ && loop_ == o.loop_ && local_ == o.local_ && from_ == o.from_ &&
+               to_ == o.to_ && onValue_ == o.onValue_ && onValueTarget_.sameTarget(o.onValueTarget_) &&
+               valueReceiver_ == o.valueReceiver_ && onFinish_ == o.onFinish_ &&
+               onFinishTarget_.sameTarget(o.onFinishTarget_) && sameArg(onFinishArg_, o.onFinishArg_);
+    }
 
 private:
+    static bool sameArg(const CallArg& a, const CallArg& b) {
+        if (const auto* r = std::get_if<Ref<SceneObject>>(&a)) {
+            const auto* s = std::get_if<Ref<SceneObject>>(&b);
+            return s && r->sameTarget(*s);
+        }
+        if (const auto* r = std::get_if<Ref<Part>>(&a)) {
+            const auto* s = std::get_if<Ref<Part>>(&b);
+            return s && r->sameTarget(*s);
+        }
+        return a == b;
+    }
     static std::size_t checkedAxis(int index) {
         if (index < 0 || index > 2) throw ScriptFault("tween axis " + std::to_string(index) + " is not 0, 1 or 2");
         return static_cast<std::size_t>(index);

@@ -154,6 +154,49 @@ TEST_F(CoreTest, DestroyTakesTheObjectOutOfPlayAtOnce) {
     EXPECT_EQ(journal.size(), 2u);
 }
 
+TEST_F(CoreTest, HandlesAreEqualWhenBothAbsentOrBothHoldTheSameObject) {
+    auto a = g.create("A");
+    auto b = g.create("B");
+    auto gone = g.create("Gone");
+    auto alsoGone = g.create("AlsoGone");
+    const Ref<SceneObject> goneCopy = gone;
+    g.destroy(gone);
+    g.destroy(alsoGone);
+    world.step();  // their memory is freed
+    auto fresh = g.create("Fresh");  // may take a freed object's place
+    struct Case {
+        const char* name;
+        Ref<SceneObject> x, y;
+        bool equal;
+    };
+    const std::vector<Case> cases{
+        {"one live object", a, world.object("A"), true},
+        {"two live objects", a, b, false},
+        {"live and empty", a, {}, false},
+        {"live and gone", a, gone, false},
+        {"new and gone", fresh, gone, false},
+        {"gone and empty", gone, {}, true},
+        {"two gone objects", gone, alsoGone, true},
+        {"one gone object", gone, goneCopy, true},
+        {"empty and empty", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.x == c.y, c.equal);
+        EXPECT_EQ(c.y == c.x, c.equal);
+        EXPECT_EQ(c.x != c.y, !c.equal);
+        // An empty handle and nullptr answer alike.
+        EXPECT_EQ(c.x == nullptr, c.x == Ref<SceneObject>{});
+    }
+    // Identity still tells gone objects apart.
+    EXPECT_TRUE(gone.sameTarget(goneCopy));
+    EXPECT_FALSE(gone.sameTarget(alsoGone));
+    // Across kinds: a script's handle and the same one as a part.
+    auto& r = addRecorder(g, a, "r");
+    EXPECT_TRUE(Ref<Part>(r.refAs<Recorder>()) == r.refAs<Part>());
+    EXPECT_FALSE(Ref<Part>(r.refAs<Recorder>()) == Ref<Part>());
+}
+
 TEST_F(CoreTest, TimedDestroyFallsDueLikeAWait) {
     auto o = g.create("Balloon");
     world.step();

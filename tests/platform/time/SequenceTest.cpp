@@ -38,6 +38,7 @@ public:
     int ticks = 0;
     int cycles = 0;
     std::string selfEnd;  // what a SelfEnding step does to its own run
+    SequenceHandle own;   // for "stop its handle"
 
     static void describe(ClassBuilder<SeqProbe>& c) {
         addSequence(c, "Ticker", &SeqProbe::Ticker);
@@ -95,6 +96,7 @@ public:
         else if (selfEnd == "destroy") game().destroy(objectRef());
         else if (selfEnd == "remove script") object().removePart(*this);
         else if (selfEnd == "stop by name") stopByName(this, "SelfEnding");
+        else if (selfEnd == "stop its handle") own.stop();
         local += "!";
         param += "!";
         note("rest of step " + std::to_string(local.size() + param.size()));
@@ -335,6 +337,83 @@ TEST_F(SequenceTest, EndingItselfLetsTheStepRunToItsEnd) {
         EXPECT_TRUE(marksOf("resumed").empty());
         EXPECT_EQ(w.game().system<Scheduler>().runningTotal(), 0);
     }
+}
+
+TEST_F(SequenceTest, AHandleStopsOnlyItsOwnRunAlsoFromInside) {
+    auto& p = probe();
+    const SequenceHandle first = startSequence(&p, &SeqProbe::Ticker);
+    const SequenceHandle second = startSequence(&p, &SeqProbe::Ticker);
+    world.step(2);
+    ASSERT_EQ(p.ticks, 2 + 4);
+    first.stop();
+    EXPECT_TRUE(first.done());
+    EXPECT_FALSE(second.done());
+    world.step(2);
+    EXPECT_EQ(p.ticks, 6 + 2);
+    first.stop();  // once more: nothing
+    EXPECT_EQ(scheduler().running(p), 1);
+
+    // From inside its own step, the step runs to its end.
+    p.selfEnd = "stop its handle";
+    p.own = startSequence(&p, &SeqProbe::SelfEnding, longText("param"));
+    world.step(5);
+    const auto rest = longText("local").size() + 1 + longText("param").size() + 1;
+    EXPECT_EQ(marksOf("rest of step " + std::to_string(rest)).size(), 1u);
+    EXPECT_TRUE(marksOf("resumed").empty());
+    EXPECT_TRUE(p.own.done());
+    EXPECT_FALSE(second.done());
+}
+
+TEST_F(SequenceTest, AHandleIsDoneHoweverItsRunEndedAndStaysSafe) {
+    using Start = std::function<SequenceHandle(TestWorld&, SeqProbe&)>;
+    using End = std::function<void(TestWorld&, SeqProbe&)>;
+    const Start ticker = [](TestWorld&, SeqProbe& s) { return startSequence(&s, &SeqProbe::Ticker); };
+    const End nothing = [](TestWorld&, SeqProbe&) {};
+    struct Case {
+        const char* name;
+        Start start;
+        End end;
+        bool runsAtFirst;
+    };
+    const std::vector<Case> cases{
+        {"it finished", [](TestWorld&, SeqProbe& s) { return startSequence(&s, &SeqProbe::Say, std::string("x")); },
+         nothing, true},
+        {"it faulted", [](TestWorld&, SeqProbe& s) { return startSequence(&s, &SeqProbe::Faulty); }, nothing, true},
+        {"it faulted in its first step",
+         [](TestWorld&, SeqProbe& s) { return startSequence(&s, &SeqProbe::FaultsAtOnce); }, nothing, false},
+        {"it was refused",
+         [](TestWorld&, SeqProbe& s) {
+             s.object().setShown(false);
+             return startSequence(&s, &SeqProbe::Ticker);
+         },
+         nothing, false},
+        {"its object was hidden", ticker, [](TestWorld&, SeqProbe& s) { s.object().setShown(false); }, true},
+        {"its object was destroyed", ticker, [](TestWorld& w, SeqProbe& s) { w.game().destroy(s.objectRef()); },
+         true},
+        {"its script was removed", ticker, [](TestWorld&, SeqProbe& s) { s.object().removePart(s); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        auto& s = w.game().create("P")->add<SeqProbe>();
+        const SequenceHandle h = c.start(w, s);
+        EXPECT_EQ(h.done(), !c.runsAtFirst);
+        c.end(w, s);
+        w.seconds(1.0);  // past every wait; frees done
+        EXPECT_TRUE(h.done());
+        h.stop();
+        EXPECT_EQ(w.game().system<Scheduler>().runningTotal(), 0);
+    }
+    // A handle outlives the game that ran it.
+    SequenceHandle left;
+    {
+        TestWorld w;
+        left = startSequence(&w.game().create("P")->add<SeqProbe>(), &SeqProbe::Ticker);
+        EXPECT_FALSE(left.done());
+    }
+    EXPECT_TRUE(left.done());
+    left.stop();
+    EXPECT_TRUE(SequenceHandle().done());
 }
 
 TEST_F(SequenceTest, StopByNameFromInsideThenRestart) {
