@@ -33,12 +33,10 @@ using Objects = ExtensionMethods::Objects;
 // shown a fade stands still, like a tween.
 class RealtimeFades : public GameSystem {
 public:
-    // Just after the tweens, before effects.
-    static constexpr int kPriority = 5;
     static constexpr double kEndTolerance = 1e-6;
 
     explicit RealtimeFades(Game& game) : game_(game) {
-        game.addStage(Stage::Animate, kPriority, [this] { update(); });
+        game.addStage(frame::kRealtimeFades, [this] { update(); });
     }
 
     void start(UiPicture& picture, float from, float to, float time) {

@@ -7,7 +7,6 @@ namespace careday {
 
 namespace {
 
-constexpr int kAdCallbackPriority = 20;  // within step 6, after waits and named calls
 constexpr int kBannerHeightPixels = 50;
 constexpr double kTimeTolerance = 1e-9;
 const char* const kFaultKind = "AdSdk";
@@ -117,7 +116,7 @@ void Ad::show(std::function<void(const Reward&)> onReward) {
 // ---- AdSdk ------------------------------------------------------------------
 
 AdSdk::AdSdk(Game& game) : game_(game) {
-    game.addStage(Stage::Timers, kAdCallbackPriority, [this] { tick(); });
+    game.addStage(frame::kAdReports, [this] { tick(); });
     // The simulation's timing may be set in the advertising configuration.
     const auto& ads = game.config().section("ads");
     auto sim = ads.is_object() ? ads.find("simulation") : ads.end();

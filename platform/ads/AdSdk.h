@@ -19,12 +19,12 @@ namespace careday {
 // A simulated advertising service. No network: every ad is a placeholder that
 // loads after a configured number of frames with a configured outcome, and a
 // shown full-screen ad covers the screen for a configured (unscaled) time, then
-// closes. It reports on the main thread, at step 6 of the frame (after the
+// closes. It reports on the main thread, in the Timers stage (after the
 // named calls, before the main-thread queue); a test fires the rest (app-state
 // notices, paid, impression, click and failed-to-show events) between frames.
 //
-// Timing, in frames: a report asked for n frames after frame F comes at step 6
-// of frame F + n, wherever in frame F (or after it, between frames) it was
+// Timing, in frames: a report asked for n frames after frame F comes in the
+// Timers stage of frame F + n, wherever in frame F (or after it, between frames) it was
 // asked for. Reports asked for while reporting wait for the next frame.
 
 enum class ChildDirected { Unspecified, Yes, No };

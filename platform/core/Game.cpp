@@ -12,7 +12,6 @@ namespace {
 constexpr double kWaitTolerance = 1e-6;
 constexpr double kPhysicsTolerance = 1e-9;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
-constexpr int kTimedDestroyPriority = 5;
 }  // namespace
 
 // ---- SceneSwitcher ------------------------------------------------------
@@ -47,7 +46,7 @@ Game::Game(GameOptions options)
     settings_ = std::make_unique<SettingsStore>(options_.settingsPath, &log_);
     app_ = std::make_unique<AppServices>(config_, log_);
     // Timed destroys fall due like waits: after them, before named calls.
-    addStage(Stage::Timers, kTimedDestroyPriority, [this] { timedDestroys(); });
+    addStage(frame::kTimedDestroys, [this] { timedDestroys(); });
 }
 
 Game::~Game() {
@@ -515,10 +514,10 @@ void Game::step(double dt) {
     ++time_.frame;
     runStage(Stage::BeforeFrame);
 
-    // (1) a scene load asked for in the previous frame
+    // Scene load: one asked for in the previous frame
     applySceneLoad();
 
-    // (2) first frames: only a change of the list can bring a pending one
+    // First frames: only a change of the list can bring a pending one
     syncActive();
     if (firstFramesLookedAt_ != activeVersion_) {
         firstFramesLookedAt_ = activeVersion_;
@@ -533,7 +532,7 @@ void Game::step(double dt) {
         }
     }
 
-    // (3) fixed physics steps
+    // Physics: the fixed steps
     physicsAccumulator_ += scaled;
     const double stepLength = static_cast<double>(time_.physicsStep);
     int steps = 0;
@@ -555,25 +554,25 @@ void Game::step(double dt) {
         time_.frameDelta = frameDelta;
     }
 
-    // (4) pointer
+    // Pointer
     runStage(Stage::Pointer);
 
-    // (5) frame hooks
+    // The scripts' frame hooks
     syncActive();
     for (auto* s : activeFrame_)
         if (s->active() && s->wasActive_) guard(s, "onFrame", [&] { s->onFrame(); });
 
-    // (6) timers: waits, timed destroys, named calls, ad callbacks, queued actions
+    // Timers: waits, timed destroys, named calls, ad reports, queued actions
     runStage(Stage::Timers);
 
-    // (7) tweens, effects, clips
+    // Animate: tweens, fades, effects, clips, state machines, scroll contents, sounds
     runStage(Stage::Animate);
 
-    // (8) deferred frees, then end-of-frame waits
+    // Deferred frees, then EndOfFrame
     freeRemoved();
     runStage(Stage::EndOfFrame);
 
-    // (9) draw
+    // Draw
     runStage(Stage::Draw);
 }
 

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/FrameOrder.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/ObjectScript.h"
 #include "platform/core/Ref.h"
@@ -21,20 +22,6 @@
 namespace careday {
 
 class Game;
-
-// The frame steps a system can hook (the numbers of the frame order).
-// Priorities within Timers: waits 0, timed destroys 5, named calls 10,
-// ad-service callbacks 20, main-thread queue 30. Within Animate: tweens 0,
-// effects 10, clips 20, state machines 30.
-enum class Stage {
-    BeforeFrame,  // input sampling, after time advanced
-    Physics,      // 3, once per fixed step, after the scripts' onPhysicsStep
-    Pointer,      // 4
-    Timers,       // 6
-    Animate,      // 7
-    EndOfFrame,   // 8, after deferred frees
-    Draw,         // 9
-};
 
 // A platform service that lives with the game (scheduler, tweens, overlaps,
 // input, media...). Created on first use; told about objects leaving play.
@@ -60,7 +47,7 @@ public:
 class SceneSwitcher {
 public:
     explicit SceneSwitcher(Game& game) : game_(&game) {}
-    // Takes effect at step 1 of the next frame; the caller runs to its end.
+    // Takes effect at the scene-load step of the next frame; the caller runs to its end.
     // A name with no scene writes one debug line and stays.
     void load(const std::string& name);
     void reload() { load(active_); }
@@ -108,7 +95,7 @@ public:
     SceneSwitcher& scenes() { return switcher_; }
     const GameOptions& options() const { return options_; }
 
-    // Asks for the first scene; it opens at step 1 of the next frame.
+    // Asks for the first scene; it opens at the scene-load step of the next frame.
     void start() { switcher_.load(options_.firstScene); }
 
     // Objects. Made in play (in the active scene) unless they are templates.
@@ -160,6 +147,7 @@ public:
     }
     // Lower priorities run first within a stage.
     void addStage(Stage stage, int priority, std::function<void()> fn);
+    void addStage(FrameSlot slot, std::function<void()> fn) { addStage(slot.stage, slot.priority, std::move(fn)); }
 
     // The scripts active now, in creation order (kept objects first, then data
     // order, then spawned copies): what a step calls.
@@ -233,7 +221,7 @@ private:
     std::vector<ObjectScript*> activeAdded_;
     bool activeDirty_ = false;
     std::uint64_t activeVersion_ = 0;
-    std::uint64_t firstFramesLookedAt_ = ~std::uint64_t{0};  // version step 2 last went through
+    std::uint64_t firstFramesLookedAt_ = ~std::uint64_t{0};  // version the first-frame pass last went through
     std::vector<Part*> pendingAttach_;                   // made during a build
     std::vector<TimedDestroy> timedDestroys_;
     std::uint64_t nextCreation_ = 1;

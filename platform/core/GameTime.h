@@ -3,7 +3,7 @@
 
 namespace careday {
 
-// Game time advances once per frame, before step 1, by the frame's delta times
+// Game time advances once per frame, before anything else, by the frame's delta times
 // the speed factor. Game arithmetic is single precision; the clock is double.
 struct GameTime {
     float frameDelta = 0.0f;     // scaled; the step length during physics steps

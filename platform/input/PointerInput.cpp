@@ -10,15 +10,9 @@
 
 namespace careday {
 
-namespace {
-constexpr int kSamplePriority = 0;
-// The hit-box channel goes before the UI channel.
-constexpr int kHitBoxChannelPriority = 0;
-}  // namespace
-
 PointerInput::PointerInput(Game& game) : game_(&game) {
-    game.addStage(Stage::BeforeFrame, kSamplePriority, [this] { sample(); });
-    game.addStage(Stage::Pointer, kHitBoxChannelPriority, [this] { dispatch(); });
+    game.addStage(frame::kPointerSample, [this] { sample(); });
+    game.addStage(frame::kHitBoxChannel, [this] { dispatch(); });
 }
 
 void PointerInput::feedPress(Vec2 pixels) { queue_.push_back({EventKind::Press, pixels, Key::Back}); }

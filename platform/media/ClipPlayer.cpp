@@ -64,7 +64,7 @@ void ClipPlayer::step(double now) {
 }
 
 ClipSystem::ClipSystem(Game& game) : game_(&game) {
-    game.addStage(Stage::Animate, kPriority, [this] { stepAll(); });
+    game.addStage(frame::kClips, [this] { stepAll(); });
 }
 
 void ClipSystem::stepAll() {

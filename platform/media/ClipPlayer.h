@@ -14,7 +14,7 @@ namespace careday {
 // Switched off, a playing clip stands still and goes on when switched on;
 // hiding the object stops it, and showing it again starts the current clip
 // when playOnStart is set. A play while the object is hidden does nothing.
-// A clip played during a frame is at its time 0 at that frame's step 7 (its
+// A clip played during a frame is at its time 0 in that frame's Animate stage (its
 // events at 0 fire there); its time then follows game time.
 class ClipPlayer : public Part {
 public:
@@ -40,7 +40,7 @@ public:
     double clipTime() const { return run_.time(); }
     bool hasClip(const std::string& name) const { return findClip(name) != nullptr; }
 
-    // Called by the clip system at step 7.
+    // Called by the clip system in the Animate stage.
     void step(double now);
 
 protected:
@@ -53,10 +53,9 @@ private:
     ClipRun run_;
 };
 
-// Advances every clip player at step 7, after effects.
+// Advances every clip player in the Animate stage, after effects.
 class ClipSystem : public GameSystem {
 public:
-    static constexpr int kPriority = 20;
     explicit ClipSystem(Game& game);
     void add(ClipPlayer& player) { players_.push_back(player.refAs<ClipPlayer>()); }
 

@@ -115,7 +115,7 @@ std::vector<Particle> EffectEmitter::particles() const {
     return out;
 }
 
-EffectSystem::EffectSystem(Game& game) { game.addStage(Stage::Animate, kPriority, [this] { settle(); }); }
+EffectSystem::EffectSystem(Game& game) { game.addStage(frame::kEffects, [this] { settle(); }); }
 
 void EffectSystem::started(EffectEmitter& e) {
     auto r = e.refAs<EffectEmitter>();

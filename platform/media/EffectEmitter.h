@@ -75,10 +75,9 @@ private:
 };
 
 // Keeps the playing emitters for the window, in the order they started;
-// step 7, before clips.
+// in the Animate stage, before clips.
 class EffectSystem : public GameSystem {
 public:
-    static constexpr int kPriority = 10;
     explicit EffectSystem(Game& game);
     void started(EffectEmitter& e);
     // Emitters playing now.

@@ -230,7 +230,7 @@ void MotionMachine::step(double now) {
 }
 
 MotionSystem::MotionSystem(Game& game) : game_(&game) {
-    game.addStage(Stage::Animate, kPriority, [this] { stepAll(); });
+    game.addStage(frame::kStateMachines, [this] { stepAll(); });
 }
 
 void MotionSystem::stepAll() {

@@ -68,7 +68,7 @@ public:
     const std::string& state() const;
     double stateTime() const { return run_.time(); }
 
-    // Called by the machine system at step 7.
+    // Called by the machine system in the Animate stage.
     void step(double now);
 
 protected:
@@ -84,10 +84,9 @@ private:
     bool started_ = false;
 };
 
-// Steps every state machine at step 7, after the clip players.
+// Steps every state machine in the Animate stage, after the clip players.
 class MotionSystem : public GameSystem {
 public:
-    static constexpr int kPriority = 30;
     explicit MotionSystem(Game& game);
     void add(MotionMachine& m) { machines_.push_back(m.refAs<MotionMachine>()); }
 

@@ -118,7 +118,7 @@ bool SoundSource::playing() const {
 // ---- SoundSystem --------------------------------------------------------------
 
 SoundSystem::SoundSystem(Game& game) : game_(&game) {
-    game.addStage(Stage::Animate, kPriority, [this] { settle(); });
+    game.addStage(frame::kSoundSettle, [this] { settle(); });
 }
 
 std::vector<std::string> SoundSystem::played() const {

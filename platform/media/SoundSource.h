@@ -66,11 +66,10 @@ struct SoundRecord {
 };
 
 // Records every play and stop and hands them to the audio output. Ends the
-// plays that ran their length and passes volume changes on, at step 7 after
-// the state machines.
+// plays that ran their length and passes volume changes on, last in the
+// Animate stage.
 class SoundSystem : public GameSystem {
 public:
-    static constexpr int kPriority = 40;
     explicit SoundSystem(Game& game);
 
     const std::vector<SoundRecord>& records() const { return records_; }

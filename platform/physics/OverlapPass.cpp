@@ -9,16 +9,13 @@
 namespace careday {
 
 namespace {
-// Bodies move first in the physics step; the pass sees where they ended.
-constexpr int kOverlapPassPriority = 10;
-
 constexpr std::string_view kBegin = "onOverlapBegin";
 constexpr std::string_view kStay = "onOverlapStay";
 constexpr std::string_view kEnd = "onOverlapEnd";
 }  // namespace
 
 OverlapPass::OverlapPass(Game& game) : game_(&game) {
-    game.addStage(Stage::Physics, kOverlapPassPriority, [this] { run(); });
+    game.addStage(frame::kOverlapPass, [this] { run(); });
 }
 
 void OverlapPass::add(HitBox& box) {

@@ -13,8 +13,6 @@
 namespace careday {
 
 namespace {
-// Bodies move before the overlap pass (priority 10), which sees where they ended.
-constexpr int kBodiesPriority = 0;
 constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
 constexpr float kDegrees = 57.29577951308232f;
@@ -184,7 +182,7 @@ struct PhysicsWorld::Impl : public b2ContactListener {
 };
 
 PhysicsWorld::PhysicsWorld(Game& game) : game_(&game), impl_(std::make_unique<Impl>()) {
-    game.addStage(Stage::Physics, kBodiesPriority, [this] { step(); });
+    game.addStage(frame::kBodies, [this] { step(); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

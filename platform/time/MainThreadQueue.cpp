@@ -5,17 +5,13 @@
 namespace careday {
 
 namespace {
-// Taken before anything else of the frame can post, so that nothing posted
-// in a frame runs in it.
-constexpr int kTakePriority = -1000;
-constexpr int kRunPriority = 30;
 const std::string kQueueKind = "MainThreadQueue";
 const std::string kActionLabel = "action";
 }  // namespace
 
 MainThreadQueue::MainThreadQueue(Game& game) : game_(game) {
-    game.addStage(Stage::BeforeFrame, kTakePriority, [this] { takePosted(); });
-    game.addStage(Stage::Timers, kRunPriority, [this] { runTaken(); });
+    game.addStage(frame::kTakePosted, [this] { takePosted(); });
+    game.addStage(frame::kQueuedActions, [this] { runTaken(); });
 }
 
 void MainThreadQueue::post(std::function<void()> action) {

@@ -9,7 +9,7 @@
 namespace careday {
 
 // Actions handed over from any thread (the ad service's notices) to run on
-// the main thread, at step 6 of the next frame that begins after the post:
+// the main thread, in the Timers stage of the next frame that begins after the post:
 // never in the frame that posted them. They go on across scene loads.
 //
 // post() is safe from any thread. Getting the queue (game.system<...>()) is

@@ -11,9 +11,6 @@ namespace careday {
 namespace {
 
 constexpr double kWaitTolerance = 1e-6;
-constexpr int kWaitsPriority = 0;
-constexpr int kNamedCallsPriority = 10;
-constexpr int kEndOfFramePriority = 0;
 
 // The fault line's method for a sequence no class registered by name.
 const std::string kUnnamedSequence = "sequence";
@@ -39,9 +36,9 @@ void markSequenceMethod(const TypeInfo& kind, const std::string& name) { sequenc
 }  // namespace detail
 
 Scheduler::Scheduler(Game& game) : game_(game) {
-    game.addStage(Stage::Timers, kWaitsPriority, [this] { waitsPass(); });
-    game.addStage(Stage::Timers, kNamedCallsPriority, [this] { callsPass(); });
-    game.addStage(Stage::EndOfFrame, kEndOfFramePriority, [this] { endOfFramePass(); });
+    game.addStage(frame::kWaits, [this] { waitsPass(); });
+    game.addStage(frame::kNamedCalls, [this] { callsPass(); });
+    game.addStage(frame::kEndOfFrameWaits, [this] { endOfFramePass(); });
 }
 
 Scheduler::~Scheduler() {
@@ -301,7 +298,7 @@ void Scheduler::addCall(ObjectScript& owner, std::string_view method, float dela
     c.method = m;
     const GameTime& t = game_.time();
     c.due = t.time + nonNegative(delay);
-    // Calls made during step 6 (by a sequence, say) are first tested next frame.
+    // Calls made during the Timers stage (by a sequence, say) are first tested next frame.
     c.earliestFrame = timersFrame_ == t.frame ? t.frame + 1 : t.frame;
     c.interval = interval > 0.0f ? interval : 0.0f;
     c.repeating = repeating;

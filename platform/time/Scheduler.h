@@ -10,8 +10,8 @@
 namespace careday {
 
 // Runs the Sequences and the named calls (callLater, callRepeating) of every
-// script. Waits fall due at step 6 (priority 0), named calls after the core's
-// timed destroys (priority 10), end-of-frame waits at step 8.
+// script. Waits fall due first in the Timers stage, named calls after the
+// core's timed destroys, end-of-frame waits in the EndOfFrame stage.
 //
 // Ownership: a Sequence ends when its script's object is hidden (also by an
 // ancestor) or removed, or the script is removed; named calls end with the
@@ -21,7 +21,7 @@ namespace careday {
 // Order: due items run in their scripts' creation order, then in the order
 // they were started. A wait asked for during a pass is first tested in the
 // next one (a pass looks only at what was there when it began), and a call
-// made anywhere in step 6 first in the next frame, so a pass always ends.
+// made anywhere in the Timers stage first in the next frame, so a pass always ends.
 //
 // Main thread only; MainThreadQueue is the way in from other threads.
 class Scheduler : public GameSystem {
@@ -83,7 +83,7 @@ private:
         float interval = 0.0f;
         bool repeating = false;
         bool ended = false;
-        std::uint64_t earliestFrame = 0;  // made during step 6: not before the next
+        std::uint64_t earliestFrame = 0;  // made during Timers: not before the next
         std::uint64_t order = 0;
         std::uint64_t serial = 0;
     };
@@ -114,7 +114,7 @@ private:
     std::vector<std::size_t> dueCalls_;
     std::size_t holes_ = 0;
     std::uint64_t serial_ = 0;
-    std::uint64_t timersFrame_ = 0;  // the frame whose step 6 has begun
+    std::uint64_t timersFrame_ = 0;  // the frame whose Timers stage has begun
 };
 
 // ---- named calls, for scripts: callLater(this, "Method", 2.0f)

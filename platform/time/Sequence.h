@@ -58,7 +58,7 @@ struct Wait {
     float seconds = 0.0f;
 };
 
-// Ends at the first step 6 whose game time reaches now + seconds (within 1e-6).
+// Ends at the first Timers stage whose game time reaches now + seconds (within 1e-6).
 // Any number type, so that wait(0) means this and not POSIX wait(int*).
 template <class T>
     requires std::is_arithmetic_v<T>
@@ -71,9 +71,10 @@ template <class T>
 [[nodiscard]] Wait waitRealtime(T seconds) {
     return {WaitKind::RealSeconds, static_cast<float>(seconds)};
 }
-// Resumes at step 6 of the next frame.
+// Resumes in the Timers stage of the next frame.
 [[nodiscard]] inline Wait waitFrame() { return {WaitKind::NextFrame, 0.0f}; }
-// Resumes at step 8 of this frame (of the next one when asked at step 8 or 9).
+// Resumes in the EndOfFrame stage of this frame (of the next one when asked
+// there or in Draw).
 [[nodiscard]] inline Wait waitEndOfFrame() { return {WaitKind::EndOfFrame, 0.0f}; }
 
 class [[nodiscard]] Sequence {

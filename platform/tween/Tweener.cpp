@@ -13,7 +13,6 @@ namespace {
 // A tween ends in the step where elapsed >= time - this; a delay runs out the
 // same way.
 constexpr double kEndTolerance = 1e-6;
-constexpr int kTweenPriority = 0;
 constexpr std::uint8_t kAllAxes = 0b111;
 constexpr float kFullTurn = 360.0f;
 // Keeps the jitter stream apart from the game's own numbers of the same seed.
@@ -81,7 +80,7 @@ float nonNegative(float seconds) { return seconds > 0.0f && std::isfinite(second
 }  // namespace
 
 Tweener::Tweener(Game& game) : game_(game), jitter_(game.options().seed ^ kJitterSeedSalt) {
-    game.addStage(Stage::Animate, kTweenPriority, [this] { update(); });
+    game.addStage(frame::kTweens, [this] { update(); });
 }
 
 void Tweener::tweenMove(Ref<SceneObject> object, const TweenArgs& args) { add(TweenOp::move, std::move(object), args); }

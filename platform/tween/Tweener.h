@@ -23,11 +23,11 @@ enum class TweenOp : std::uint8_t {
     jitterRotate,
 };
 
-// Time-based changes of an object's placement or of a plain number, run at
-// step 7 of the frame. Tweens belong to their object: they go on across scene
+// Time-based changes of an object's placement or of a plain number, run in
+// the Animate stage. Tweens belong to their object: they go on across scene
 // loads while it is kept, and end with it.
 //
-// A tween made in one frame begins at step 7 of the first later frame past its
+// A tween made in one frame begins in the Animate stage of the first later frame past its
 // delay (its object shown and its tweens not paused), reads its start value
 // then and advances by that frame's delta; it ends in the step where
 // elapsed >= time - 1e-6, exactly on its target. While its object is hidden a
@@ -74,13 +74,13 @@ public:
 
     // Tweens the object has, waiting, running or paused.
     int tweenCount(const Ref<SceneObject>& object) const;
-    // Tweens held for every object, ended ones until the next step 7.
+    // Tweens held for every object, ended ones until the next Animate stage.
     std::size_t tweenTotal() const { return tweens_.size(); }
 
     // Jitter offsets come from here, not from the game's random numbers.
     RandomSource& jitterRandom() { return jitter_; }
 
-    // Step 7: advances every tween by the frame's delta.
+    // Animate stage: advances every tween by the frame's delta.
     void update();
 
 private:

@@ -9,12 +9,6 @@
 namespace careday {
 
 namespace {
-// After the hit-box channel (0) at the pointer step.
-constexpr int kUiChannelPriority = 10;
-// Contents follow their positions after tweens, effects, clips and state
-// machines have set them.
-constexpr int kPlaceContentsPriority = 40;
-
 bool hasTrigger(const SceneObject& o) {
     for (const auto& t : o.findAll<PressTrigger>())
         if (t->enabled()) return true;
@@ -27,8 +21,8 @@ bool usesOwnObject(const UiButton& b) { return b.pressArea.rawUnchecked() == nul
 
 UiPointer::UiPointer(Game& game) : game_(&game) {
     game.system<PointerInput>();
-    game.addStage(Stage::Pointer, kUiChannelPriority, [this] { dispatch(); });
-    game.addStage(Stage::Animate, kPlaceContentsPriority, [this] { placeContents(); });
+    game.addStage(frame::kUiChannel, [this] { dispatch(); });
+    game.addStage(frame::kScrollContents, [this] { placeContents(); });
 }
 
 std::vector<Ref<UiWidget>> uiWidgetsInOrder(Game& game, bool drawnOnly) {

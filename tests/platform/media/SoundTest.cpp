@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/data/Catalog.h"
 #include "platform/media/SoundSource.h"
+#include "platform/ui/UiScrollView.h"
+#include "platform/ui/UiWidgets.h"
 #include "tests/support/MediaHelpers.h"
 #include "tests/support/TestWorld.h"
 
@@ -178,6 +182,40 @@ TEST_F(SoundTest, TheAudioOutputHearsPlaysStopsAndVolume) {
     world.step(2, kDt);  // runs its length
     EXPECT_EQ(out->calls, (std::vector<std::string>{"play TestBeep 1.00", "stop 1", "play TestBeep 1.00",
                                                     "volume 2 0.50", "stop 2", "play TestBeep 0.50", "stop 3"}));
+}
+
+// Sounds are handed to the output last in the frame's animation, after the
+// scroll contents were placed: the sound system is made first here, so
+// creation order alone would put it before them.
+TEST_F(SoundTest, SoundsSettleAfterScrollContentsArePlaced) {
+    struct Watching : FakeOutput {
+        std::function<void()> onVolume;
+        void setVolume(Voice v, float volume) override {
+            FakeOutput::setVolume(v, volume);
+            if (onVolume) onVolume();
+        }
+    };
+    auto out = std::make_shared<Watching>();
+    g.system<SoundSystem>().setOutput(out);
+    auto& s = source(R"({"clip": "TestPop", "loop": true})");
+    s.play();
+    Ref<SceneObject> list = g.create("list"), content = g.create("content", list), bar = g.create("bar");
+    auto& scrollbar = bar->add<UiScrollbar>();
+    scrollbar.setValue(1.0f);
+    auto& view = list->add<UiScrollView>();
+    view.size = Vec2(4, 4);
+    view.contentSize = Vec2(12, 12);
+    view.content = content;
+    view.verticalScrollbar = scrollbar.refAs<UiScrollbar>();
+    world.step(1, kDt);
+    ASSERT_EQ(content->localPosition().y, -4.0f);  // the top showing
+
+    std::vector<float> contentYAtVolume;
+    out->onVolume = [&] { contentYAtVolume.push_back(content->localPosition().y); };
+    scrollbar.setValue(0.0f);  // the content follows in this frame's animation
+    s.volume = 0.5f;
+    world.step(1, kDt);
+    EXPECT_EQ(contentYAtVolume, std::vector<float>{4.0f});  // already at the bottom
 }
 
 TEST_F(SoundTest, SoundEntriesAreChecked) {
