@@ -11,11 +11,7 @@ std::shared_ptr<SceneLoader> useDataScenes(TestWorld& world, const std::string& 
 }
 
 ::testing::AssertionResult reaches(TestWorld& w, const std::string& name, double seconds, double frame) {
-    for (int f = 0; f < static_cast<int>(seconds / frame); ++f) {
-        if (w.sceneName() == name) return ::testing::AssertionSuccess();
-        w.step(1, frame);
-    }
-    return ::testing::AssertionFailure() << "still on \"" << w.sceneName() << "\", not \"" << name << "\"";
+    return w.stepUntil([&] { return w.sceneName() == name; }, seconds, "the scene \"" + name + "\" opened", frame);
 }
 
 }  // namespace careday::test

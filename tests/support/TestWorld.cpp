@@ -1,5 +1,6 @@
 #include "tests/support/TestWorld.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace careday::test {
@@ -34,6 +35,18 @@ void TestWorld::step(int frames, double dt) {
 void TestWorld::seconds(double s, double dt) {
     const int frames = static_cast<int>(s / dt + 0.5);
     step(frames, dt);
+}
+
+::testing::AssertionResult TestWorld::stepUntil(const std::function<bool()>& condition, double maxSeconds,
+                                               std::string_view what, double dt) {
+    const int frames = static_cast<int>(std::ceil(maxSeconds / dt - 1e-9));
+    for (int f = 0;; ++f) {
+        if (condition()) return ::testing::AssertionSuccess();
+        if (f == frames) break;
+        step(1, dt);
+    }
+    return ::testing::AssertionFailure() << "not within " << maxSeconds << " s (frame " << game_->time().frame
+                                         << ", scene \"" << sceneName() << "\"): " << what;
 }
 
 void TestWorld::open(const std::string& name) {

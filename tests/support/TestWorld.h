@@ -1,6 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Game.h"
 #include "tests/support/TempDir.h"
@@ -32,6 +36,12 @@ public:
     // Steps n frames of dt seconds.
     void step(int frames = 1, double dt = 1.0 / 60.0);
     void seconds(double s, double dt = 1.0 / 60.0);
+    // Steps frames of dt until the condition holds (it is looked at first,
+    // then after every frame), for at most maxSeconds of frames; the failure
+    // names `what` was waited for. For waits that stand for something
+    // happening; a wait whose length is what is tested steps fixed frames.
+    [[nodiscard]] ::testing::AssertionResult stepUntil(const std::function<bool()>& condition, double maxSeconds,
+                                                       std::string_view what, double dt = 1.0 / 60.0);
     // Asks for the scene and steps the frame that opens it.
     void open(const std::string& name);
     const std::string& sceneName() { return game_->scenes().activeName(); }
