@@ -5,6 +5,7 @@
 #include "scenes/care_day/ComotLevel.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "tests/scenes/care_day/BathPlay.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/scenes/playground/PlaygroundPlay.h"
 
 using namespace careday;
@@ -95,9 +96,7 @@ TEST_F(CareDay, FromThePlaygroundThroughFeedingBathAndBrushingToTheToilet) {
 TEST_F(CareDay, TheSalonsToothBrushingPickLeadsToBrushingAndBackToTheSalon) {
     w.open("Level1");
     ASSERT_EQ(w.sceneName(), "Level1");
-    w.seconds(1.5);
-    pointer.tapObject("BodyActivityButton");
-    w.seconds(2.5);
+    ASSERT_TRUE(chooseActivity(w, pointer, "BodyActivityButton"));
     const Ref<SceneObject> icon = Level1Manager::instance->ShampoTool;
     icon->setName("TubDrops45");
     pointer.press(Vec2(icon->position()));
@@ -111,7 +110,7 @@ TEST_F(CareDay, TheSalonsToothBrushingPickLeadsToBrushingAndBackToTheSalon) {
     ASSERT_EQ(w.sceneName(), "WashroomSpa");
 
     w.open("Level1");
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject("TeethButton");
     w.step();
     ASSERT_EQ(w.sceneName(), "BrushLevel");

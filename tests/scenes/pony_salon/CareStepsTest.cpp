@@ -16,6 +16,7 @@
 #include "shell/RotateHelper.h"
 #include "shell/ScaleHelper2.h"
 #include "shell/SoundsManagerr.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
 
@@ -56,9 +57,7 @@ protected:
         useGameScenes(w);
         w.open("Level1");
         ASSERT_EQ(w.sceneName(), "Level1");
-        w.seconds(1.5);
-        pointer.tapObject(activity.button);
-        w.seconds(2.5);  // the set-up has been made twice
+        ASSERT_TRUE(chooseActivity(w, pointer, activity.button));
     }
     Level1Manager& salon() { return Level1Manager::instance.get(); }
     SceneObject& proxy() { return salon().dragged.get(); }

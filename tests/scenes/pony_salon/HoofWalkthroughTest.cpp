@@ -63,7 +63,7 @@ TEST_F(HoofWalkthrough, FromTheSalonsHoofButtonThroughWashMaskAndHoofCareBackToT
     useGameScenes(w, {"BrushLevel"});
     openSalonFromGame(w);
     ASSERT_EQ(w.sceneName(), "Level1");
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject("HoofButton");
     w.step();
     ASSERT_EQ(w.sceneName(), "Level2") << ::testing::PrintToString(w.log().lines());

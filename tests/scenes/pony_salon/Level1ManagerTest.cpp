@@ -152,7 +152,7 @@ protected:
         EXPECT_FALSE(m.dragged->childAt(3)->shownSelf());
     }
     void pressActivity(const ActivityCase& c) {
-        w.seconds(1.5);  // the intro has grown the buttons
+        ASSERT_TRUE(activityButtonsGrown(w));
         pointer.tapObject(c.button);
         w.seconds(1.8);  // the poses have ended and the tool list is out of its box
     }
@@ -174,7 +174,7 @@ TEST_P(ActivitySetUp, TheButtonPosesThePonyAndArmsTheShampoo) {
 TEST_P(ActivitySetUp, TheSetUpIsAppliedAgainTwoSecondsLater) {
     const ActivityCase c = GetParam();
     open(0);
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject(c.button);
     const double pressedAt = w.game().time().time;
     w.seconds(0.6);
@@ -207,7 +207,7 @@ TEST_F(SalonHub, TheBodyActivityOpensTheToolBox) {
     open(0);
     Level1Manager& m = manager();
     EXPECT_FALSE(m.ToolScroller->object().shownSelf());
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject("BodyActivityButton");
     EXPECT_FALSE(m.BoxLid->find<UiPicture>()->enabled());
     EXPECT_TRUE(m.BoxLid->childAt(0)->shownSelf());
@@ -238,7 +238,7 @@ TEST_P(Navigation, EachButtonLeadsToItsScene) {
     const int before = c.key ? 1 - c.value : 0;
     if (c.key) w.settings().writeInt(c.key, before);
     w.open("Level1");
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject(c.button);
     if (c.key) {
         EXPECT_EQ(w.settings().readInt(c.key), c.value);
@@ -292,9 +292,7 @@ TEST_F(SalonHub, TheDryerProxyIsMirroredOnTheLeftHalfAndAtTheMiddle) {
 // completion goes on past the effect and arms the sponge.
 TEST_F(SalonHub, AStepCompletesWithoutAnEffectWhenThereIsNone) {
     open(0);
-    w.seconds(1.5);
-    pointer.tapObject("BodyActivityButton");
-    w.seconds(2.5);
+    ASSERT_TRUE(chooseActivity(w, pointer, "BodyActivityButton"));
     Level1Manager& m = manager();
     m.FullScreenEffects.clear();
     ASSERT_TRUE(armed(m.ShampoTool));
@@ -310,9 +308,7 @@ TEST_F(SalonHub, AStepCompletesWithoutAnEffectWhenThereIsNone) {
 // current tool, and 0.4 s later it hides and the tool's picture is back.
 TEST_F(SalonHub, TheProxyReturnsOntoTheCurrentTool) {
     open(0);
-    w.seconds(1.5);
-    pointer.tapObject("BodyActivityButton");
-    w.seconds(2.5);
+    ASSERT_TRUE(chooseActivity(w, pointer, "BodyActivityButton"));
     Level1Manager& m = manager();
     SceneObject& proxy = m.dragged.get();
     m.CurrentTool = m.ShampoTool;

@@ -34,11 +34,16 @@ bool armedWithHint(const Ref<SceneObject>& icon) {
     return icon->tag() == "tool" && icon->find<HitBox>()->enabled() && hint;
 }
 
-// From the home screen through the chooser into the salon, the way a child plays.
-TEST(SalonWalkthroughTest, AChosenPonyReachesTheSalonAndStartsTheBath) {
+// The game's scenes, a pointer, and the world they play in.
+class SalonWalkthroughTest : public ::testing::Test {
+protected:
+    void SetUp() override { useGameScenes(w); }
     TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+    PointerDriver pointer{w};
+};
+
+// From the home screen through the chooser into the salon, the way a child plays.
+TEST_F(SalonWalkthroughTest, AChosenPonyReachesTheSalonAndStartsTheBath) {
     w.game().start();
     w.step();
     ASSERT_EQ(w.sceneName(), "MainMenu");
@@ -60,7 +65,7 @@ TEST(SalonWalkthroughTest, AChosenPonyReachesTheSalonAndStartsTheBath) {
     EXPECT_EQ(w.get("Body").find<PictureView>()->picture.name(), "PonyBody1");
 
     // The intro grows the activity buttons; the bath is chosen.
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject("BodyActivityButton");
     w.seconds(2.0);
     Level1Manager& salon = Level1Manager::instance.get();
@@ -75,15 +80,10 @@ TEST(SalonWalkthroughTest, AChosenPonyReachesTheSalonAndStartsTheBath) {
 
 
 // The bath from the first foam to the dry coat, dragged the way a child does.
-TEST(SalonWalkthroughTest, TheBathRunsFromShampooToTowelAndArmsTheDryer) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+TEST_F(SalonWalkthroughTest, TheBathRunsFromShampooToTowelAndArmsTheDryer) {
     openSalonFromGame(w, 2);
     ASSERT_EQ(w.sceneName(), "Level1");
-    w.seconds(1.5);
-    pointer.tapObject("BodyActivityButton");
-    w.seconds(2.5);  // the set-up has been made twice and the list is out
+    ASSERT_TRUE(chooseActivity(w, pointer, "BodyActivityButton"));
     Level1Manager& salon = Level1Manager::instance.get();
     SceneObject& proxy = salon.dragged.get();
 
@@ -138,14 +138,9 @@ void rubFor(PointerDriver& pointer, Vec2 at, double seconds) {
 
 // After the bath the spa goes on: dryer, oil, massage, steamer, scissors and
 // growth, and the spa-done button starts styling.
-TEST(SalonWalkthroughTest, TheBathGoesOnThroughTheCareStepsToStyling) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+TEST_F(SalonWalkthroughTest, TheBathGoesOnThroughTheCareStepsToStyling) {
     openSalonFromGame(w);
-    w.seconds(1.5);
-    pointer.tapObject("BodyActivityButton");
-    w.seconds(2.5);
+    ASSERT_TRUE(chooseActivity(w, pointer, "BodyActivityButton"));
     Level1Manager& salon = Level1Manager::instance.get();
     SceneObject& proxy = salon.dragged.get();
     rubOver(w, pointer, salon.ShampoTool, salon.ShamoDropParent);
@@ -246,14 +241,9 @@ TEST(SalonWalkthroughTest, TheBathGoesOnThroughTheCareStepsToStyling) {
 
 // The hair care after its wash: oil on the head, a massage, the steamer beside
 // the head, then the spa-done button starts the head's styling.
-TEST(SalonWalkthroughTest, TheHairCareGoesOnFromTheOilToStyling) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+TEST_F(SalonWalkthroughTest, TheHairCareGoesOnFromTheOilToStyling) {
     openSalonFromGame(w);
-    w.seconds(1.5);
-    pointer.tapObject("HeadActivityButton");
-    w.seconds(2.5);
+    ASSERT_TRUE(chooseActivity(w, pointer, "HeadActivityButton"));
     Level1Manager& salon = Level1Manager::instance.get();
     rubOver(w, pointer, salon.ShampoTool2, salon.ShamoDropParent2);
     rubOver(w, pointer, salon.SpongeTool2, salon.spongeDropParent2);
@@ -293,14 +283,9 @@ TEST(SalonWalkthroughTest, TheHairCareGoesOnFromTheOilToStyling) {
 }
 
 // The hair care runs the same chain on the head, and the towel hands over to the oil.
-TEST(SalonWalkthroughTest, TheHairCareRunsTheSameChainAndArmsTheOil) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+TEST_F(SalonWalkthroughTest, TheHairCareRunsTheSameChainAndArmsTheOil) {
     openSalonFromGame(w);
-    w.seconds(1.5);
-    pointer.tapObject("HeadActivityButton");
-    w.seconds(2.5);
+    ASSERT_TRUE(chooseActivity(w, pointer, "HeadActivityButton"));
     Level1Manager& salon = Level1Manager::instance.get();
     const Ref<SceneObject> icons[] = {salon.ShampoTool2, salon.SpongeTool2, salon.showerTool2, salon.TowelTool2};
     const Ref<SceneObject> pieces[] = {salon.ShamoDropParent2, salon.spongeDropParent2, salon.waterDropParent2,
@@ -320,21 +305,18 @@ TEST(SalonWalkthroughTest, TheHairCareRunsTheSameChainAndArmsTheOil) {
 }
 
 // Played again from the salon's replay button, this time the hair care.
-TEST(SalonWalkthroughTest, AReplayOffersTheChoiceAgainAndTheHairCareStarts) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+TEST_F(SalonWalkthroughTest, AReplayOffersTheChoiceAgainAndTheHairCareStarts) {
     openSalonFromGame(w, 4);
     ASSERT_EQ(w.sceneName(), "Level1");
     EXPECT_TRUE(adRequested(w.log())) << ::testing::PrintToString(w.log().lines());
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject("ReplayButton");
     w.log().clear();
     w.step();
     ASSERT_EQ(w.sceneName(), "Level1");
     EXPECT_TRUE(adRequested(w.log())) << ::testing::PrintToString(w.log().lines());
 
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject("HeadActivityButton");
     w.seconds(0.6);
     Level1Manager& salon = Level1Manager::instance.get();

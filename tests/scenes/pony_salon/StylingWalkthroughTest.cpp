@@ -43,7 +43,7 @@ TEST(StylingWalkthroughTest, FromTheSalonThroughStylingToTheDressUp) {
     PointerDriver pointer(w);
     openSalonFromGame(w, 3);
     ASSERT_EQ(w.sceneName(), "Level1");
-    w.seconds(1.5);
+    ASSERT_TRUE(activityButtonsGrown(w));
     pointer.tapObject("MakeUpButton");
     w.step();
     ASSERT_EQ(w.sceneName(), "Level1B") << ::testing::PrintToString(w.log().lines());
@@ -119,9 +119,7 @@ TEST(StylingWalkthroughTest, TheHairCareEndsInStylingAndTheDressUp) {
     PointerDriver pointer(w);
     openSalonFromGame(w);
     ASSERT_EQ(w.sceneName(), "Level1");
-    w.seconds(1.5);
-    pointer.tapObject("HeadActivityButton");
-    w.seconds(2.5);
+    ASSERT_TRUE(chooseActivity(w, pointer, "HeadActivityButton"));
     Level1Manager& salon = Level1Manager::instance.get();
     Level1B& styling = Level1B::instance.get();
     rubOver(w, pointer, salon.ShampoTool2, salon.ShamoDropParent2);

@@ -11,6 +11,7 @@
 #include "scenes/pony_salon/Level1Manager.h"
 #include "shell/RotateHelper.h"
 #include "shell/ScaleHelper2.h"
+#include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
 
@@ -36,9 +37,7 @@ protected:
         useGameScenes(w, {"BrushLevel"});
         w.open("Level1");
         ASSERT_EQ(w.sceneName(), "Level1");
-        w.seconds(1.5);
-        pointer.tapObject("BodyActivityButton");
-        w.seconds(2.5);
+        ASSERT_TRUE(chooseActivity(w, pointer, "BodyActivityButton"));
     }
     Level1Manager& salon() { return Level1Manager::instance.get(); }
     SceneObject& proxy() { return salon().dragged.get(); }
