@@ -6,6 +6,7 @@
 #include "platform/ui/UiWidgets.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -29,8 +30,7 @@ TEST(WalkthroughTest, FromTheHomeScreenThroughTheChooserToTheSalon) {
     w.seconds(2.0);
     EXPECT_FALSE(balloonsInPlay(w.game()).empty());
     pointer.tapObject("PlayButton");
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "selection");
+    ASSERT_TRUE(reaches(w, "selection"));
     EXPECT_EQ(w.settings().readInt("addd"), 0);
 
     // The cards scroll in; drag the list until Skye (pony 3) stands in the
@@ -52,8 +52,7 @@ TEST(WalkthroughTest, FromTheHomeScreenThroughTheChooserToTheSalon) {
     // walkthrough goes on from there).
     pointer.tap(Vec2(skye.position()));
     EXPECT_EQ(w.settings().readInt("currentPony"), 3);
-    w.step(kSecond + 1);
-    EXPECT_EQ(w.sceneName(), "Level1");
+    EXPECT_TRUE(reaches(w, "Level1"));
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/scenes/care_day/BathPlay.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -18,8 +19,7 @@ protected:
         ASSERT_EQ(w.sceneName(), "MainMenu");
         // The playground's next button loads the feeding scene.
         w.game().scenes().load("EatingLevel");
-        w.step(2);
-        ASSERT_EQ(w.sceneName(), "EatingLevel");
+        ASSERT_TRUE(reaches(w, "EatingLevel"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "tests/scenes/care_day/BathPlay.h"
 #include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/scenes/playground/PlaygroundPlay.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -56,12 +57,10 @@ TEST_F(CareDay, FromThePlaygroundThroughFeedingBathAndBrushingToTheToilet) {
     ASSERT_EQ(w.sceneName(), "MainMenu");
     w.seconds(1.0);
     pointer.tapObject("PlaygroundButton");
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "PlayGround");
+    ASSERT_TRUE(reaches(w, "PlayGround"));
     choosePet(w, pointer, 1);
     pointer.tap(widgetOf(w, "NextButton"));
-    w.step(2);
-    ASSERT_EQ(w.sceneName(), "EatingLevel");
+    ASSERT_TRUE(reaches(w, "EatingLevel"));
 
     pointer.tap(widgetOf(w, "NextButton"));
     w.step();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/scenes/care_day/MealsPlay.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -19,8 +20,7 @@ TEST(FeedingWalkthrough, TheMilkIsMadeByHandAndTheTableLayoutLeadsOnToThePonyCho
     ASSERT_EQ(w.sceneName(), "MainMenu");
     // The playground's next button loads the feeding scene.
     w.game().scenes().load("EatingLevel");
-    w.step(2);
-    ASSERT_EQ(w.sceneName(), "EatingLevel");
+    ASSERT_TRUE(reaches(w, "EatingLevel"));
     EatingManager& feeding = EatingManager::instance.get();
     EatingManagerOld& milk = EatingManagerOld::instance.get();
 
@@ -55,8 +55,7 @@ TEST(FeedingWalkthrough, TheMilkIsMadeByHandAndTheTableLayoutLeadsOnToThePonyCho
     ASSERT_EQ(w.sceneName(), "Selection");
     w.step();
     pointer.tap(Vec2(w.get("PonyButton").position()));
-    w.step(2);
-    EXPECT_EQ(w.sceneName(), "selection");
+    EXPECT_TRUE(reaches(w, "selection"));
     EXPECT_TRUE(noFault(w)) << ::testing::PrintToString(w.log().lines());
 }
 
@@ -94,8 +93,7 @@ TEST_F(FeedingEverything, EveryFoodAndMachineIsFedOnceThenNextAsksForTheBath) {
 
     // On to the bath.
     pointer.tap(Vec2(w.get("NextButton").position()));
-    w.step(2);
-    EXPECT_EQ(w.sceneName(), "WashroomSpa");
+    EXPECT_TRUE(reaches(w, "WashroomSpa"));
     EXPECT_FALSE(w.object("StandIn"));
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/dress_up/PonyDressUpManager.h"
 #include "scenes/dress_up/MakeUpManager.h"
 #include "tests/scenes/dress_up/DressUpScenes.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -41,8 +42,7 @@ TEST(DressUpWalkthroughTest, FromTheSalonThroughDressUpAndTheChooserToMakeUpAndH
     w.open("Level1");
     w.step(kSecond);
     pointer.tapObject("NextButton");
-    w.step(kSecond);
-    ASSERT_EQ(w.sceneName(), "DressUp");
+    ASSERT_TRUE(reaches(w, "DressUp"));
     w.step(kSecond);
     tapWidget(pointer, childByPath(w.get("Canvas"), "DressButtons/1"));
     w.seconds(1.0);

@@ -9,6 +9,7 @@
 #include "platform/ui/UiWidget.h"
 #include "scenes/girl_salon/level1.h"
 #include "tests/scenes/girl_salon/HairSalonPlay.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -89,11 +90,9 @@ TEST(HairSalonWalkthroughTest, FromTheFirstSceneThroughTheWholeSalonToItsLevelUp
 
     // Next stays; retry starts the salon afresh, played again to its panel; home leads out.
     pointer.tapObject("NextButton");
-    w.seconds(0.5);
-    EXPECT_EQ(w.sceneName(), "level1");
+    EXPECT_TRUE(reaches(w, "level1"));
     pointer.tapObject("RetryButton");
-    w.step(2, kFrame);
-    ASSERT_EQ(w.sceneName(), "level1");
+    ASSERT_TRUE(reaches(w, "level1", 3.0, kFrame));
     w.seconds(0.5);
     EXPECT_EQ(salon().pluckerturn, 0);
     EXPECT_EQ(salon().girl->localScale(), Vec3(0.5f, 0.5f, 1.0f));

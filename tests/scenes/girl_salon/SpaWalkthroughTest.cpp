@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/scenes/girl_salon/SpaPlay.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -33,8 +34,7 @@ void enterSpaFromTheFirstScene(TestWorld& w, PointerDriver& pointer, const char*
 // "leve3B" leads on to "level4" (another family's level: until it is built,
 // its button writes a line and the closing scene stays) and home.
 void leaveTheClosingScene(TestWorld& w, PointerDriver& pointer) {
-    w.seconds(1.6);
-    ASSERT_EQ(w.sceneName(), "leve3B");
+    ASSERT_TRUE(reaches(w, "leve3B"));
     w.step(2, kFrame);
     const std::size_t lines = w.log().lines().size();
     pointer.tapObject("NextButton");

@@ -9,6 +9,7 @@
 #include "tests/scenes/horse_house/StablePlay.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -27,8 +28,7 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheHouseIsBuiltPaintedAndDecoratedThenTh
     w.step();
     ASSERT_EQ(w.sceneName(), "MainMenu");
     pointer.tapObject("HorseHouseButton");
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "Level4") << ::testing::PrintToString(w.log().lines());
+    ASSERT_TRUE(reaches(w, "Level4")) << ::testing::PrintToString(w.log().lines());
 
     // The truck drives in; the arm goes down until the bucket reaches the ground,
     // and the crane digs three times by itself.
@@ -106,8 +106,7 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheStableAndTheYardAreCleanedTheStableDe
     w.step();
     ASSERT_EQ(w.sceneName(), "MainMenu");
     pointer.tapObject("StableButton");
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "Level5") << ::testing::PrintToString(w.log().lines());
+    ASSERT_TRUE(reaches(w, "Level5")) << ::testing::PrintToString(w.log().lines());
 
     play.cleanTheStable();
     Level5Manager& m = stable();
@@ -158,8 +157,7 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheStableAndTheYardAreCleanedTheStableDe
 
     // Home again.
     play.tapUi(w.object("HomeButton"));
-    w.step(2);
-    EXPECT_EQ(w.sceneName(), "MainMenu");
+    EXPECT_TRUE(reaches(w, "MainMenu"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/UiWidget.h"
 #include "scenes/playground/MakingDrag.h"
 #include "tests/scenes/playground/PlaygroundPlay.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -29,8 +30,7 @@ TEST(PlaygroundWalkthroughTest, FromTheHomeScreenThroughFourThrowsToTheNextButto
     ASSERT_EQ(w.sceneName(), "MainMenu");
     w.seconds(1.0);
     pointer.tapObject("PlaygroundButton");
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "PlayGround");
+    ASSERT_TRUE(reaches(w, "PlayGround"));
     EXPECT_FALSE(play().Grid->shownSelf());
 
     choosePet(w, pointer, 2);
@@ -60,8 +60,7 @@ TEST(PlaygroundWalkthroughTest, FromTheHomeScreenThroughFourThrowsToTheNextButto
 
     // The total outlives the scene: the counter shows it at the next entry.
     pointer.tap(widgetOf(w, "HomeButton"));
-    w.step(2);
-    ASSERT_EQ(w.sceneName(), "MainMenu");
+    ASSERT_TRUE(reaches(w, "MainMenu"));
     w.game().scenes().load("PlayGround");
     w.step(2);
     EXPECT_EQ(play().CoinsText->text, "5");
@@ -69,8 +68,7 @@ TEST(PlaygroundWalkthroughTest, FromTheHomeScreenThroughFourThrowsToTheNextButto
     // The care day goes on with the feeding.
     choosePet(w, pointer, 2);
     pointer.tap(widgetOf(w, "NextButton"));
-    w.step(2);
-    EXPECT_EQ(w.sceneName(), "EatingLevel");
+    EXPECT_TRUE(reaches(w, "EatingLevel"));
 }
 
 // Every activity of the list once, in the list's order, the plant from the
@@ -83,8 +81,7 @@ TEST(PlaygroundWalkthroughTest, EveryActivityOnceThenTheNextButton) {
     w.step();
     w.seconds(1.0);
     pointer.tapObject("PlaygroundButton");
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "PlayGround");
+    ASSERT_TRUE(reaches(w, "PlayGround"));
     choosePet(w, pointer, 1);
     PlayManager& m = play();
     const Ref<SceneObject> pet = m.kitty1;
@@ -206,8 +203,7 @@ TEST(PlaygroundWalkthroughTest, EveryActivityOnceThenTheNextButton) {
     expectNoFault(w);
     EXPECT_GT(w.settings().readInt("TotalCoins"), 0);
     pointer.tap(widgetAt(w, "NextButton"));
-    w.step(2);
-    EXPECT_EQ(w.sceneName(), "EatingLevel");
+    EXPECT_TRUE(reaches(w, "EatingLevel"));
 }
 
 // The riding buttons at the end of the list store the background they show

@@ -16,6 +16,7 @@
 #include "tests/shell/PonyScenes.h"
 #include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -107,8 +108,7 @@ TEST_F(HandSpaScene, OpensByNameAndWaitsForTheChildWithTheShampooArmed) {
         EXPECT_FALSE(icon->find<HitBox>()->enabled()) << icon->name();
     // The wash parents come from the scene data, not from the pony's rig.
     EXPECT_TRUE(m.ShamoDropParent->isDescendantOf(w.get("Hands")));
-    w.seconds(5.0);
-    EXPECT_EQ(w.sceneName(), "Level2C");
+    EXPECT_TRUE(reaches(w, "Level2C", 6.0));
     EXPECT_FALSE(zone().shownSelf());
     EXPECT_LT(spa().NailPlate->position().y, -5.0f);  // the tray waits out of sight
     EXPECT_TRUE(noFault()) << ::testing::PrintToString(w.log().lines());

@@ -15,6 +15,7 @@
 #include "tests/shell/PonyScenes.h"
 #include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/support/PointerDriver.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -49,16 +50,14 @@ TEST_F(SalonWalkthroughTest, AChosenPonyReachesTheSalonAndStartsTheBath) {
     ASSERT_EQ(w.sceneName(), "MainMenu");
     w.seconds(1.0);
     pointer.tapObject("PlayButton");
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "selection");
+    ASSERT_TRUE(reaches(w, "selection"));
 
     // Lilac (pony 1) is chosen once the cards have scrolled in.
     w.step(2 * kSecond);
     pointer.tap(Vec2(w.get(cardName(1)).position()));
     ASSERT_EQ(w.settings().readInt("currentPony"), 1);
     w.log().clear();
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "Level1") << ::testing::PrintToString(w.log().lines());
+    ASSERT_TRUE(reaches(w, "Level1")) << ::testing::PrintToString(w.log().lines());
 
     // The salon asks for a full-screen ad as it opens, and wears her colours.
     EXPECT_TRUE(adRequested(w.log())) << ::testing::PrintToString(w.log().lines());

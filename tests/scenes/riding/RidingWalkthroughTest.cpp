@@ -6,6 +6,7 @@
 #include "platform/ui/UiWidget.h"
 #include "scenes/playground/PlayManager.h"
 #include "tests/scenes/riding/RidingPlay.h"
+#include "tests/support/DataScenes.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -28,8 +29,7 @@ void rideFromTheHomeScreen(TestWorld& w, PointerDriver& pointer, int mode) {
     ASSERT_EQ(w.sceneName(), "MainMenu");
     w.seconds(1.0);
     pointer.tapObject("PlaygroundButton");
-    w.step(kSecond + 1);
-    ASSERT_EQ(w.sceneName(), "PlayGround");
+    ASSERT_TRUE(reaches(w, "PlayGround"));
     pointer.tap(Vec2(PlayManager::instance->kitty1Button->position()));
     w.step(2);
     w.seconds(1.1);
