@@ -1,6 +1,7 @@
 #include "tests/support/TestWorld.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace careday::test {
@@ -45,7 +46,9 @@ void TestWorld::seconds(double s, double dt) {
         if (f == frames) break;
         step(1, dt);
     }
-    return ::testing::AssertionFailure() << "not within " << maxSeconds << " s (frame " << game_->time().frame
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", maxSeconds);
+    return ::testing::AssertionFailure() << "not within " << limit << " s (frame " << game_->time().frame
                                          << ", scene \"" << sceneName() << "\"): " << what;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/ScaleHelper2.h"
 #include "shell/SoundsManagerr.h"
 #include "tests/scenes/care_day/FeedingPlay.h"
+#include "tests/support/Waits.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -66,7 +67,7 @@ protected:
 
     void openZoom() {
         dragOnto(pointer, food("milk"), mouth());
-        w.seconds(0.6);  // the zoom has grown
+        ASSERT_TRUE(w.stepUntil([&] { return zoom()->shown() && still(w, zoom()); }, 1.0, "the zoom has grown"));
     }
     void pour() { dragOnto(pointer, bottle(), feeder()); }
     void stir() { dragOnto(pointer, spoon(), feeder()); }

@@ -32,12 +32,17 @@ void paintIn(TestWorld& w, PointerDriver& pointer) {
     w.step();
 }
 
+// The game's scenes and a pointer to play them.
+class DressUpWalkthroughTest : public ::testing::Test {
+protected:
+    void SetUp() override { useGameScenes(w); }
+    TestWorld w;
+    PointerDriver pointer{w};
+};
+
 // From the dress-up scene through the make-up chooser into the pony make-up,
 // and home to the pony chooser, the way a child plays it.
-TEST(DressUpWalkthroughTest, FromTheSalonThroughDressUpAndTheChooserToMakeUpAndHome) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+TEST_F(DressUpWalkthroughTest, FromTheSalonThroughDressUpAndTheChooserToMakeUpAndHome) {
     // The salon's next button leads on to the dress-up.
     w.open("Level1");
     w.step(kSecond);
@@ -78,10 +83,7 @@ TEST(DressUpWalkthroughTest, FromTheSalonThroughDressUpAndTheChooserToMakeUpAndH
 
 // The dress-up's next button leads straight into the pony make-up; the girl
 // make-up's balloons burst with the manager's effect.
-TEST(DressUpWalkthroughTest, NextLeadsToMakeUpAndTheGirlsBalloonsBurst) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+TEST_F(DressUpWalkthroughTest, NextLeadsToMakeUpAndTheGirlsBalloonsBurst) {
     w.open("DressUp");
     w.step();
     pointer.tapObject("NextButton");
@@ -102,10 +104,7 @@ TEST(DressUpWalkthroughTest, NextLeadsToMakeUpAndTheGirlsBalloonsBurst) {
 
 // From the make-up, a colour painted in, on to the princess's accessories: a
 // cap on her head, then home, asking the chooser for an ad.
-TEST(DressUpWalkthroughTest, MakeUpPaintedThenThePrincessDressedAndHome) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
+TEST_F(DressUpWalkthroughTest, MakeUpPaintedThenThePrincessDressedAndHome) {
     w.open("MakeUp");
     w.step(kSecond);
     pointer.tapObject("MakeUpButton");

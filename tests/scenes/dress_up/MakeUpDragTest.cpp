@@ -183,12 +183,19 @@ INSTANTIATE_TEST_SUITE_P(Tools, MakeUpZoom,
                          ::testing::Values(ZoomCase{0, true}, ZoomCase{7, true}, ZoomCase{6, false},
                                            ZoomCase{11, false}));
 
-// In "DressUp" an item of the open list turns the proxy into itself while held.
-TEST(DressUpItemDrag, AHeldItemCarriesTheProxyAndLocksItsList) {
+// "DressUp" from its scene file, and a pointer.
+class DressUpItemDrag : public ::testing::Test {
+protected:
+    void SetUp() override {
+        useGameScenes(w);
+        w.open("DressUp");
+    }
     TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
-    w.open("DressUp");
+    PointerDriver pointer{w};
+};
+
+// In "DressUp" an item of the open list turns the proxy into itself while held.
+TEST_F(DressUpItemDrag, AHeldItemCarriesTheProxyAndLocksItsList) {
     w.step(2);
     tapWidget(pointer, childByPath(w.get("Canvas"), "DressButtons/2"));
     w.seconds(1.0);
@@ -225,11 +232,7 @@ TEST(DressUpItemDrag, AHeldItemCarriesTheProxyAndLocksItsList) {
 
 // An item of each dress-up list carried onto the pony is worn there, on the
 // part named like its list; the item itself glides back into the list.
-TEST(DressUpItemDrag, ADroppedItemIsWornOnThePony) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
-    w.open("DressUp");
+TEST_F(DressUpItemDrag, ADroppedItemIsWornOnThePony) {
     w.step(2);
     MakeUpManager& m = MakeUpManager::instance.get();
     const char* const lists[] = {"Tail", "Dress", "Bridle", "Necklace"};
@@ -265,11 +268,7 @@ TEST(DressUpItemDrag, ADroppedItemIsWornOnThePony) {
 // An item scrolled out of its list's window is cut off: a press where it
 // sits, inside the screen, picks nothing up. Scrolled into the window, it is
 // picked up there.
-TEST(DressUpItemDrag, AnItemOutsideItsListsWindowTakesNoPress) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
-    w.open("DressUp");
+TEST_F(DressUpItemDrag, AnItemOutsideItsListsWindowTakesNoPress) {
     w.step(2);
     tapWidget(pointer, childByPath(w.get("Canvas"), "DressButtons/3"));
     w.seconds(1.0);
@@ -318,11 +317,7 @@ TEST(DressUpItemDrag, AnItemOutsideItsListsWindowTakesNoPress) {
 
 // The drop sound's block swallows any failure, not only a script's: the press
 // and the release go on.
-TEST(DressUpItemDrag, AFailingDropSoundLeavesThePressGoingOn) {
-    TestWorld w;
-    useGameScenes(w);
-    PointerDriver pointer(w);
-    w.open("DressUp");
+TEST_F(DressUpItemDrag, AFailingDropSoundLeavesThePressGoingOn) {
     w.step(2);
     tapWidget(pointer, childByPath(w.get("Canvas"), "DressButtons/2"));
     w.seconds(1.0);

@@ -17,6 +17,7 @@
 #include "tests/support/DataScenes.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Waits.h"
 
 namespace careday::test {
 
@@ -142,7 +143,7 @@ inline void cutPass(TestWorld& w, PointerDriver& pointer, const Ref<SceneObject>
 inline void steamPass(TestWorld& w, PointerDriver& pointer) {
     level1& m = salon();
     pointer.tap(m.steamerTool->find<UiWidget>()->worldCentre());
-    w.seconds(0.6);  // the machine is in
+    ASSERT_TRUE(w.stepUntil([&] { return still(w, m.steamMachine); }, 1.0, "the steamer machine is in"));
     pointer.press(m.steamerBtn->find<UiWidget>()->worldCentre());
     holdUntil(pointer, [&] { return !m.steamerBtn->shownSelf(); }, 2 * kLongestContact);
     pointer.release();

@@ -33,11 +33,15 @@ void enterFromTheFirstScene(TestWorld& w, PointerDriver& pointer) {
     w.seconds(0.2);
 }
 
-TEST(TailoringWalkthroughTest, FromTheFirstSceneTheClothIsWashedIronedChalkedAndCutOut) {
+// Entered from the first scene, the way a child comes to the tailoring.
+class TailoringWalkthroughTest : public ::testing::Test {
+protected:
+    void SetUp() override { enterFromTheFirstScene(w, pointer); }
     TestWorld w;
-    PointerDriver pointer(w, kFrame);
-    enterFromTheFirstScene(w, pointer);
-    ASSERT_FALSE(HasFatalFailure());
+    PointerDriver pointer{w, kFrame};
+};
+
+TEST_F(TailoringWalkthroughTest, FromTheFirstSceneTheClothIsWashedIronedChalkedAndCutOut) {
     level4& m = tailoring();
     ASSERT_TRUE(armed(m.shower));
     washAndIron(w, pointer);
@@ -54,11 +58,7 @@ TEST(TailoringWalkthroughTest, FromTheFirstSceneTheClothIsWashedIronedChalkedAnd
 
 // On from the cut: the thread on the machine, the seam sewn, one item of each
 // decoration put on, and the spa button into the pony hand spa, which plays.
-TEST(TailoringWalkthroughTest, FromTheFirstSceneTheDressIsSewnDecoratedAndTheSpaButtonOpensTheHandSpa) {
-    TestWorld w;
-    PointerDriver pointer(w, kFrame);
-    enterFromTheFirstScene(w, pointer);
-    ASSERT_FALSE(HasFatalFailure());
+TEST_F(TailoringWalkthroughTest, FromTheFirstSceneTheDressIsSewnDecoratedAndTheSpaButtonOpensTheHandSpa) {
     level4& m = tailoring();
     washAndIron(w, pointer);
     chalkAll(w, pointer);
@@ -125,11 +125,7 @@ void playToTheLevelUp(TestWorld& w, PointerDriver& pointer, bool skipTheCut) {
 
 // On from the sewing: the mannequin and the mermaid dressed up, the level-up
 // panel's retry plays the level again, and its home button goes to the girls' home.
-TEST(TailoringWalkthroughTest, FromTheFirstSceneToTheLevelUpPanelThenRetryAndTheHomePage) {
-    TestWorld w;
-    PointerDriver pointer(w, kFrame);
-    enterFromTheFirstScene(w, pointer);
-    ASSERT_FALSE(HasFatalFailure());
+TEST_F(TailoringWalkthroughTest, FromTheFirstSceneToTheLevelUpPanelThenRetryAndTheHomePage) {
     playToTheLevelUp(w, pointer, false);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(tailoring().crown->find<PictureView>()->visible());
