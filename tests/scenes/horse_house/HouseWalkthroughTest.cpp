@@ -10,6 +10,7 @@
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/DataScenes.h"
+#include "tests/support/Waits.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -32,13 +33,13 @@ TEST(HouseWalkthrough, FromTheHomeScreenTheHouseIsBuiltPaintedAndDecoratedThenTh
 
     // The truck drives in; the arm goes down until the bucket reaches the ground,
     // and the crane digs three times by itself.
-    w.seconds(HousePlay::kDriveIn);
     Level4Manager& m = house();
+    ASSERT_TRUE(w.stepUntil([&] { return still(w, m.Crain) && over(w, m, "StopeTyre"); }, HousePlay::kDriveIn,
+                            "the truck has parked"));
     play.holdArmDownUntilTheDig();
-    w.seconds(3 * HousePlay::kDigWait);
-    ASSERT_TRUE(m.Dig2->shownSelf());
+    ASSERT_TRUE(w.stepUntil([&] { return m.Dig2->shownSelf(); }, 3 * HousePlay::kDigWait, "the crane has dug three times"));
     EXPECT_FALSE(w.object("Skip")->shownSelf());
-    w.seconds(0.6);
+    ASSERT_TRUE(w.stepUntil([&] { return still(w, m.partsGrid); }, 1.0, "the house parts are in"));
 
     // Eight parts, eight nails, twenty-four blows.
     play.placeEveryPart();
