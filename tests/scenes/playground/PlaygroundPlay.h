@@ -17,6 +17,7 @@
 #include "tests/support/MediaHelpers.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/Waits.h"
 
 namespace careday::test {
 
@@ -47,9 +48,14 @@ inline void openPlayground(TestWorld& w) {
 inline void choosePet(TestWorld& w, PointerDriver& pointer, int pet) {
     PlayManager& before = play();
     const Ref<SceneObject> button = pet == 1 ? before.kitty1Button : before.kitty2Button;
+    const Ref<SceneObject> old = before.object().ref();
     pointer.tap(Vec2(button->position()));
-    w.step(2);  // the load asked for takes effect, then the first frame
-    w.seconds(1.1);
+    ASSERT_TRUE(w.stepUntil(
+        [&] {
+            const PlayManager* m = PlayManager::instance.tryGet();
+            return !old && m && m->Grid->shownSelf() && still(w, m->kitty1) && still(w, m->kitty2);
+        },
+        3.0, "the scene has opened again and the chosen pet walked in"));
 }
 
 // Where a press lands on the object's hit box.
