@@ -6,6 +6,7 @@
 #include "scenes/dress_up/MakeUpManager.h"
 #include "tests/scenes/dress_up/DressUpScenes.h"
 #include "tests/support/DataScenes.h"
+#include "tests/support/Waits.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -13,6 +14,22 @@ using namespace careday::test;
 namespace {
 
 constexpr int kFramesOnAPiece = 3;  // a frame of 1/60 s may run no physics step
+
+// The make-up's ways to wait: what a child sees settle before the next tap.
+[[nodiscard]] ::testing::AssertionResult toolsPoppedUp(TestWorld& w) {
+    return w.stepUntil([&] { return still(w, MakeUpManager::instance->ToolSelection->childAt(0)); }, 1.0,
+                       "the tool pop-up is open");
+}
+[[nodiscard]] ::testing::AssertionResult coloursReady(TestWorld& w) {
+    return w.stepUntil(
+        [&] {
+            MakeUpManager& m = MakeUpManager::instance.get();
+            for (const Ref<SceneObject>& panel : m.DecoGrid)  // a hidden one's slide stands still
+                if (panel->shown() && !still(w, panel)) return false;
+            return over(w, m, "waittt") && still(w, m.object().ref());
+        },
+        2.0, "the colour panel is in and its list has run through");
+}
 
 // Picks up the armed tool, waits out the zoom and rubs the colour in, piece by
 // piece, until the step completes.
@@ -63,9 +80,9 @@ TEST_F(DressUpWalkthroughTest, FromTheSalonThroughDressUpAndTheChooserToMakeUpAn
     // A colour on the pony, then home.
     w.step(kSecond);
     pointer.tapObject("MakeUpButton");
-    w.seconds(0.6);
+    ASSERT_TRUE(toolsPoppedUp(w));
     tapWidget(pointer, childByPath(w.get("Canvas"), "ToolSelection/CategoryPanel/1"));
-    w.seconds(1.2);
+    ASSERT_TRUE(coloursReady(w));
     tapWidget(pointer, childByPath(w.get("Canvas"), "Panel1/View/List/3"));
     EXPECT_EQ(MakeUpManager::instance->CurrentColor, 3);
     w.seconds(0.6);
@@ -108,9 +125,9 @@ TEST_F(DressUpWalkthroughTest, MakeUpPaintedThenThePrincessDressedAndHome) {
     w.open("MakeUp");
     w.step(kSecond);
     pointer.tapObject("MakeUpButton");
-    w.seconds(0.6);
+    ASSERT_TRUE(toolsPoppedUp(w));
     tapWidget(pointer, childByPath(w.get("Canvas"), "ToolSelection/CategoryPanel/0"));
-    w.seconds(1.2);
+    ASSERT_TRUE(coloursReady(w));
     tapWidget(pointer, childByPath(w.get("Canvas"), "Panel0/View/List/4"));
     w.seconds(0.6);
     paintIn(w, pointer);
