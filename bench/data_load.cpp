@@ -85,7 +85,7 @@ void BM_Load1000ObjectSceneFile(benchmark::State& state) {
     for (auto _ : state) {
         const SceneReport r = loader.load("Big", game);
         state.PauseTiming();
-        if (!r.ok()) throw std::runtime_error(r.errors.front());
+        if (!r.ok()) throw std::runtime_error(r.errors.front().line());
         const auto roots = game.roots();
         for (auto* o : roots) game.destroy(o->ref());
         game.step(0.0);

@@ -169,15 +169,16 @@ public:
     }
     void reportFault(std::string_view kind, std::string_view method, std::string_view what);
 
-    // Internal wiring for SceneObject.
+private:
+    // The wiring below is called only from an object's and a part's own changes.
+    friend class SceneObject;
+    friend void Part::setEnabled(bool on);
+
     void attached(Part& part);
     void partRemoving(Part& part);
     void shownChanged(SceneObject& object, bool shown);
     void refreshActive(ObjectScript& script);
 
-private:
-    friend class SceneSwitcher;
-    friend class SceneObject;
     struct StageFn {
         Stage stage;
         int priority;

@@ -8,6 +8,27 @@ namespace careday {
 
 class SceneObject;
 
+// Words for the states of objects, parts and scripts, and what answers each:
+//
+//   in play      An object made in the game (loaded, created or spawned), not a
+//                template and not yet removed by destroy or a scene load.
+//                SceneObject::inPlay(); Game::sceneOrder() lists them all.
+//   shown        The object's own flag and every ancestor's are on.
+//                SceneObject::shown(); the own flag alone is shownSelf().
+//                Says nothing of in play: a template or a removed object keeps
+//                its flag.
+//   switched on  A part's or script's own switch, whatever its object does.
+//                Part::enabled() / setEnabled().
+//   active       A script switched on, not removed, on an object in play and
+//                shown. ObjectScript::active(); onSwitchOn / onSwitchOff run
+//                exactly when it changes. A platform part's own test of the
+//                same is HitBox::takesPart(), UiWidget::visible(),
+//                PictureView::drawn() and the like.
+//   absent       A handle that is empty or whose target left play (object
+//                removed, part or script removed): !ref, Ref::present(),
+//                tryGet() == nullptr. Using it throws ScriptFault. A handle to
+//                a template is present.
+
 // The base of every game script. The platform calls the hooks; frame, physics
 // and pointer hooks reach only active scripts (switched on, object shown);
 // overlap and bump hooks, bound handlers, named calls and clip events reach a
@@ -36,7 +57,6 @@ public:
 
 private:
     friend class Game;
-    friend class SceneObject;
     bool live_ = false;               // onCreate has run
     bool wasActive_ = false;          // last active state told to the script
     bool firstFramePending_ = true;

@@ -24,7 +24,7 @@ void Part::setEnabled(bool on) {
 }
 
 bool ObjectScript::active() const {
-    return enabled() && !removed() && !object().removed() && !object().isTemplate() && object().shown();
+    return enabled() && !removed() && object().inPlay() && object().shown();
 }
 
 }  // namespace careday

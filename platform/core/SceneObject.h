@@ -38,6 +38,8 @@ public:
 
     bool removed() const { return removed_; }
     bool isTemplate() const { return template_; }
+    // Made in the game, not a template, not yet removed.
+    bool inPlay() const { return !removed_ && !template_; }
     bool kept() const { return kept_; }
 
     // Tree. childAt faults outside 0..childTotal-1.

@@ -38,7 +38,7 @@ int checkData(const std::string& dataDir, std::ostream& out, const CatalogCheck&
         ++errors;
     };
     auto gather = [&](const SceneReport& r) {
-        warnings.insert(warnings.end(), r.warnings.begin(), r.warnings.end());
+        for (const auto& w : r.warnings) warnings.push_back(w.line());
         boundNames.insert(boundNames.end(), r.sceneNames.begin(), r.sceneNames.end());
     };
 
@@ -52,9 +52,9 @@ int checkData(const std::string& dataDir, std::ostream& out, const CatalogCheck&
     }
 
     SceneLoader loader(dataDir);
-    for (const auto& e : loader.indexErrors()) problem(e);
+    for (const auto& e : loader.indexErrors()) problem(e.line());
     const SceneReport shared = loader.loadSharedTemplates(game);
-    for (const auto& e : shared.errors) problem(e);
+    for (const auto& e : shared.errors) problem(e.line());
     gather(shared);
 
     const auto scenes = loader.sceneNames();
@@ -64,15 +64,17 @@ int checkData(const std::string& dataDir, std::ostream& out, const CatalogCheck&
             out << name << ": OK\n";
         } else {
             out << name << ": " << plural(r.errors.size(), "error", "errors") << "\n";
-            for (const auto& e : r.errors) out << "  " << e << "\n";
+            for (const auto& e : r.errors) out << "  " << e.line() << "\n";
             errors += r.errors.size();
         }
         gather(r);
     }
-    for (const auto& b : boundNames)
-        if (!loader.has(b.scene))
-            warnings.push_back(b.where + ": " + b.method + " names the scene \"" + b.scene +
-                               "\", which is not in the index");
+    for (const auto& b : boundNames) {
+        if (loader.has(b.scene)) continue;
+        LoadError w = b.where;
+        w.message = b.method + " names the scene \"" + b.scene + "\", which is not in the index";
+        warnings.push_back(w.line());
+    }
     for (const auto& w : warnings) out << "warning: " << w << "\n";
     out << "checked " << plural(scenes.size(), "scene", "scenes") << ": " << plural(errors, "error", "errors") << ", "
         << plural(warnings.size(), "warning", "warnings") << "\n";

@@ -22,8 +22,7 @@ std::string withoutExceptionId(const std::string& what) {
 class StrictDocument {
 public:
     using json = nlohmann::json;
-    StrictDocument(json& root, const std::string& fileName, std::vector<std::string>& errors)
-        : root_(root), fileName_(fileName), errors_(errors) {}
+    StrictDocument(json& root, std::vector<std::string>& duplicates) : root_(root), duplicates_(duplicates) {}
 
     bool null() { return put(nullptr), true; }
     bool boolean(bool v) { return put(v), true; }
@@ -39,7 +38,7 @@ public:
     bool key(std::string& k) {
         auto& members = open_.back()->get_ref<json::object_t&>();
         auto [it, fresh] = members.emplace(k, nullptr);
-        if (!fresh) errors_.push_back(fileName_ + ": the key \"" + k + "\" is given twice in one object");
+        if (!fresh) duplicates_.push_back("the key \"" + k + "\" is given twice in one object");
         slot_ = &it->second;
         return true;
     }
@@ -78,28 +77,32 @@ private:
     }
 
     json& root_;
-    const std::string& fileName_;
-    std::vector<std::string>& errors_;
+    std::vector<std::string>& duplicates_;
     std::vector<json*> open_;
     json* slot_ = nullptr;
 };
 
 }  // namespace
 
-std::optional<nlohmann::json> parseDataJson(const std::string& fileName, const std::string& text,
-                                            std::vector<std::string>& errors) {
+std::optional<nlohmann::json> parseDataJson(const std::string& text,
+                                            const std::function<void(const std::string&)>& problem) {
     nlohmann::json doc;
     std::vector<std::string> duplicates;
-    StrictDocument builder(doc, fileName, duplicates);
+    StrictDocument builder(doc, duplicates);
     try {
         nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                                   /*ignore_comments=*/true);
     } catch (const nlohmann::json::exception& e) {
-        errors.push_back(fileName + ": malformed JSON: " + withoutExceptionId(e.what()));
+        problem("malformed JSON: " + withoutExceptionId(e.what()));
         return std::nullopt;
     }
-    errors.insert(errors.end(), duplicates.begin(), duplicates.end());
+    for (const auto& d : duplicates) problem(d);
     return doc;
+}
+
+std::optional<nlohmann::json> parseDataJson(const std::string& fileName, const std::string& text,
+                                            std::vector<std::string>& errors) {
+    return parseDataJson(text, [&](const std::string& message) { errors.push_back(fileName + ": " + message); });
 }
 
 bool readTextFile(const std::string& path, std::string& out) {

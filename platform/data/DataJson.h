@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ namespace careday {
 // text is not JSON at all.
 std::optional<nlohmann::json> parseDataJson(const std::string& fileName, const std::string& text,
                                             std::vector<std::string>& errors);
+// The same, each problem's message (without the file) handed to problem.
+std::optional<nlohmann::json> parseDataJson(const std::string& text,
+                                            const std::function<void(const std::string&)>& problem);
 
 // The whole file; false when it cannot be read.
 bool readTextFile(const std::string& path, std::string& out);

@@ -59,7 +59,7 @@ struct Target {
 };
 
 struct PendingRef {
-    std::string where;
+    LoadError where;
     std::string ref;
     Node* self = nullptr;
     Scope* scope = nullptr;
@@ -72,7 +72,7 @@ struct PendingRef {
 
 // A bound call whose target must carry the call's script kind.
 struct PendingCall {
-    std::string where;
+    LoadError where;
     std::string ref;
     std::string kind;
     Node* self = nullptr;
@@ -113,8 +113,18 @@ std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
+LoadError problemAt(LoadError where, std::string message) {
+    where.message = std::move(message);
+    return where;
+}
+LoadError inFile(const std::string& file, std::string message) { return {file, "", "", std::move(message)}; }
+LoadError withField(LoadError where, const std::string& more) {
+    where.field += more;
+    return where;
+}
+
 class Reader;
-using KeyReader = void (*)(Reader&, Node&, const json& value, const std::string& where, int depth);
+using KeyReader = void (*)(Reader&, Node&, const json& value, const LoadError& where, int depth);
 struct ObjectKey {
     const char* key;
     KeyReader read;
@@ -131,17 +141,16 @@ public:
     Reader(Game& game, Plan& plan, SceneReport& report, SharedTemplates* shared)
         : game_(game), plan_(plan), report_(report), shared_(shared) {}
 
-    // ---- LoadContext
-    void error(const std::string& where, const std::string& message) override {
-        report_.errors.push_back(where + ": " + message);
-    }
+    // ---- LoadContext: fields name their places as text grown from the one
+    // they were handed (see enter), so the place splits back into its parts.
+    void error(const std::string& where, const std::string& message) override { error(placeOf(where), message); }
     void warning(const std::string& where, const std::string& message) override {
-        report_.warnings.push_back(where + ": " + message);
+        report_.warnings.push_back(problemAt(placeOf(where), message));
     }
     void resolveObject(const std::string& where, const std::string& ref,
                        std::function<void(Ref<SceneObject>)> set) override {
         PendingRef p;
-        p.where = where;
+        p.where = placeOf(where);
         p.ref = ref;
         p.self = self_;
         p.scope = scope_;
@@ -151,7 +160,7 @@ public:
     void resolvePart(const std::string& where, const std::string& ref, const TypeInfo* kind,
                      std::function<void(Ref<Part>)> set) override {
         PendingRef p;
-        p.where = where;
+        p.where = placeOf(where);
         p.ref = ref;
         p.self = self_;
         p.scope = scope_;
@@ -162,6 +171,16 @@ public:
     }
     Game& game() override { return game_; }
 
+    void error(const LoadError& where, const std::string& message) {
+        report_.errors.push_back(problemAt(where, message));
+    }
+    // The place a field is read at, as the text its reading is handed.
+    const std::string& enter(const LoadError& where) {
+        current_ = where;
+        currentText_ = where.line();
+        return currentText_;
+    }
+
     // ---- reading
     Scope& newScope(const std::string& file) {
         plan_.scopes.push_back(std::make_unique<Scope>());
@@ -171,17 +190,16 @@ public:
 
     void readScene(const json& doc, Scope& scope);
     void readSharedTemplate(const json& doc, Scope& scope, const std::string& name);
-    void readObjectList(const json& list, const std::string& where, const std::string& listName,
+    void readObjectList(const json& list, const LoadError& where, const std::string& listName,
                         const std::string& parentPath, int depth, std::vector<std::unique_ptr<Node>>& out);
     std::unique_ptr<Node> readObject(const json& j, const std::string& parentPath, const std::string& fallback,
                                      int depth, const std::string& defaultName);
-    void readId(Node& node, const json& value, const std::string& where);
-    void readAttachments(Node& node, const json& list, const std::string& where, bool scripts);
-    void scanBoundCalls(const json& value, const std::string& where, int depth);
+    void readId(Node& node, const json& value, const LoadError& where);
+    void readAttachments(Node& node, const json& list, const LoadError& where, bool scripts);
+    void scanBoundCalls(const json& value, const LoadError& where, int depth);
 
-    std::string at(const std::string& path) const { return scope_->file + ": " + path; }
-    std::string at(const std::string& path, const std::string& field) const {
-        return path.empty() ? scope_->file + ": " + field : scope_->file + ": " + path + ": " + field;
+    LoadError at(const std::string& path, const std::string& field = "") const {
+        return {scope_->file, path, field, ""};
     }
 
     // ---- checking and building
@@ -193,6 +211,12 @@ private:
     static Part* partOn(const Target& t, const TypeInfo* kind);
     static std::string describe(const std::string& ref, const Target& t);
     void buildNode(Node& node, Ref<SceneObject> parent, bool asTemplate, bool kept);
+    // A place a field's reading named: the entered one, grown by a suffix.
+    LoadError placeOf(const std::string& where) const {
+        if (startsWith(where, currentText_) && !currentText_.empty())
+            return withField(current_, where.substr(currentText_.size()));
+        return {where, "", "", ""};
+    }
 
     Game& game_;
     Plan& plan_;
@@ -200,53 +224,55 @@ private:
     SharedTemplates* shared_;  // null while the shared templates themselves are read
     Scope* scope_ = nullptr;
     Node* self_ = nullptr;
+    LoadError current_;
+    std::string currentText_;
 };
 
 // ---- the keys of an object, read in this order ----------------------------
 
-void readName(Reader& r, Node& n, const json& v, const std::string& where, int) {
+void readName(Reader& r, Node& n, const json& v, const LoadError& where, int) {
     if (!v.is_string()) return r.error(where, "expected text, found " + jsonTypeName(v));
     n.name = v.get<std::string>();
 }
-void readIdKey(Reader& r, Node& n, const json& v, const std::string& where, int) { r.readId(n, v, where); }
-void readTag(Reader& r, Node& n, const json& v, const std::string& where, int) {
+void readIdKey(Reader& r, Node& n, const json& v, const LoadError& where, int) { r.readId(n, v, where); }
+void readTag(Reader& r, Node& n, const json& v, const LoadError& where, int) {
     if (!v.is_string()) return r.error(where, "expected text, found " + jsonTypeName(v));
     n.tag = v.get<std::string>();
 }
-void readShown(Reader& r, Node& n, const json& v, const std::string& where, int) {
-    FieldCodec<bool>::load(n.shown, v, r, where);
+void readShown(Reader& r, Node& n, const json& v, const LoadError& where, int) {
+    FieldCodec<bool>::load(n.shown, v, r, r.enter(where));
 }
-void readPosition(Reader& r, Node& n, const json& v, const std::string& where, int) {
-    FieldCodec<Vec3>::load(n.position, v, r, where);
+void readPosition(Reader& r, Node& n, const json& v, const LoadError& where, int) {
+    FieldCodec<Vec3>::load(n.position, v, r, r.enter(where));
 }
-void readRotation(Reader& r, Node& n, const json& v, const std::string& where, int) {
+void readRotation(Reader& r, Node& n, const json& v, const LoadError& where, int) {
     // A bare number turns about z, the only turn most 2D objects have.
     if (v.is_number()) {
         float z = 0.0f;
-        FieldCodec<float>::load(z, v, r, where);
+        FieldCodec<float>::load(z, v, r, r.enter(where));
         n.rotation = Vec3(0.0f, 0.0f, z);
         return;
     }
-    FieldCodec<Vec3>::load(n.rotation, v, r, where);
+    FieldCodec<Vec3>::load(n.rotation, v, r, r.enter(where));
 }
-void readScale(Reader& r, Node& n, const json& v, const std::string& where, int) {
+void readScale(Reader& r, Node& n, const json& v, const LoadError& where, int) {
     if (v.is_number()) {
         float s = 1.0f;
-        FieldCodec<float>::load(s, v, r, where);
+        FieldCodec<float>::load(s, v, r, r.enter(where));
         n.scale = Vec3(s);
         return;
     }
-    FieldCodec<Vec3>::load(n.scale, v, r, where);
+    FieldCodec<Vec3>::load(n.scale, v, r, r.enter(where));
     // [x, y] keeps depth unscaled rather than flattening it to zero.
     if (v.is_array() && v.size() == 2) n.scale.z = 1.0f;
 }
-void readParts(Reader& r, Node& n, const json& v, const std::string& where, int) {
+void readParts(Reader& r, Node& n, const json& v, const LoadError& where, int) {
     r.readAttachments(n, v, where, false);
 }
-void readScripts(Reader& r, Node& n, const json& v, const std::string& where, int) {
+void readScripts(Reader& r, Node& n, const json& v, const LoadError& where, int) {
     r.readAttachments(n, v, where, true);
 }
-void readChildren(Reader& r, Node& n, const json& v, const std::string& where, int depth) {
+void readChildren(Reader& r, Node& n, const json& v, const LoadError& where, int depth) {
     if (depth + 1 >= SceneLoader::kMaxDepth)
         return r.error(where, "objects nested deeper than " + std::to_string(SceneLoader::kMaxDepth));
     r.readObjectList(v, where, "children", n.path, depth + 1, n.children);
@@ -279,12 +305,12 @@ bool inList(const char* const (&names)[N], const std::string& key) {
 void Reader::readScene(const json& doc, Scope& scope) {
     scope_ = &scope;
     if (!doc.is_object())
-        return error(scope.file, "expected {\"objects\": [...], \"templates\": [...]}, found " + jsonTypeName(doc));
+        return error(at(""), "expected {\"objects\": [...], \"templates\": [...]}, found " + jsonTypeName(doc));
     for (const auto& [key, _] : doc.items())
-        if (!inTable(kSceneKeys, key)) error(at(key), "unknown key");
+        if (!inTable(kSceneKeys, key)) error(at("", key), "unknown key");
     for (const auto& row : kSceneKeys)
         if (auto it = doc.find(row.key); it != doc.end())
-            readObjectList(*it, at(row.key), row.key, "", 0, plan_.*row.list);
+            readObjectList(*it, at("", row.key), row.key, "", 0, plan_.*row.list);
 }
 
 void Reader::readSharedTemplate(const json& doc, Scope& scope, const std::string& name) {
@@ -292,7 +318,7 @@ void Reader::readSharedTemplate(const json& doc, Scope& scope, const std::string
     if (auto node = readObject(doc, "", name, 0, name)) plan_.shared.push_back({name, std::move(node)});
 }
 
-void Reader::readObjectList(const json& list, const std::string& where, const std::string& listName,
+void Reader::readObjectList(const json& list, const LoadError& where, const std::string& listName,
                             const std::string& parentPath, int depth, std::vector<std::unique_ptr<Node>>& out) {
     if (!list.is_array()) return error(where, "expected a list of objects, found " + jsonTypeName(list));
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -322,7 +348,7 @@ std::unique_ptr<Node> Reader::readObject(const json& j, const std::string& paren
     return node;
 }
 
-void Reader::readId(Node& node, const json& value, const std::string& where) {
+void Reader::readId(Node& node, const json& value, const LoadError& where) {
     if (!value.is_string()) return error(where, "expected text, found " + jsonTypeName(value));
     const std::string id = value.get<std::string>();
     if (id.empty() || id.front() == '@') return error(where, "an id is a name without \"@\", found " + inQuotes(id));
@@ -333,13 +359,13 @@ void Reader::readId(Node& node, const json& value, const std::string& where) {
     if (!fresh) return error(where, "the id " + inQuotes(id) + " is already on " + inQuotes(it->second->path));
 }
 
-void Reader::readAttachments(Node& node, const json& list, const std::string& where, bool scripts) {
+void Reader::readAttachments(Node& node, const json& list, const LoadError& where, bool scripts) {
     const char* what = scripts ? "script" : "part";
     if (!list.is_array())
         return error(where, std::string("expected a list of {\"kind\": ...}, found ") + jsonTypeName(list));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& entry = list[i];
-        const std::string here = where + "[" + std::to_string(i) + "]";
+        const LoadError here = withField(where, "[" + std::to_string(i) + "]");
         if (!entry.is_object()) {
             error(here, std::string("expected {\"kind\": ..., fields...}, found ") + jsonTypeName(entry));
             continue;
@@ -368,15 +394,14 @@ void Reader::readAttachments(Node& node, const json& list, const std::string& wh
             continue;
         }
         if (!part) continue;
-        const std::string prefix = at(node.path, kindName);
         self_ = &node;
         for (const auto& [key, value] : entry.items()) {
             if (key == "kind") continue;
-            const std::string fieldWhere = prefix + "." + key;
+            const LoadError fieldWhere = at(node.path, kindName + "." + key);
             if (key == "enabled") {
                 bool on = true;
                 const std::size_t before = report_.errors.size();
-                FieldCodec<bool>::load(on, value, *this, fieldWhere);
+                FieldCodec<bool>::load(on, value, *this, enter(fieldWhere));
                 if (report_.errors.size() == before) part->setEnabled(on);
                 continue;
             }
@@ -386,7 +411,7 @@ void Reader::readAttachments(Node& node, const json& list, const std::string& wh
                 continue;
             }
             try {
-                field->load(*part, value, *this, fieldWhere);
+                field->load(*part, value, *this, enter(fieldWhere));
             } catch (const std::exception& e) {
                 error(fieldWhere, std::string("could not be read: ") + e.what());
             }
@@ -398,11 +423,11 @@ void Reader::readAttachments(Node& node, const json& list, const std::string& wh
     }
 }
 
-void Reader::scanBoundCalls(const json& value, const std::string& where, int depth) {
+void Reader::scanBoundCalls(const json& value, const LoadError& where, int depth) {
     if (depth > kMaxScanDepth) return;
     if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i)
-            scanBoundCalls(value[i], where + "[" + std::to_string(i) + "]", depth + 1);
+            scanBoundCalls(value[i], withField(where, "[" + std::to_string(i) + "]"), depth + 1);
         return;
     }
     if (!value.is_object()) return;
@@ -423,7 +448,7 @@ void Reader::scanBoundCalls(const json& value, const std::string& where, int dep
                 {where, script->get<std::string>() + "." + method->get<std::string>(), arg->get<std::string>()});
         return;
     }
-    for (const auto& [key, v] : value.items()) scanBoundCalls(v, where + "." + key, depth + 1);
+    for (const auto& [key, v] : value.items()) scanBoundCalls(v, withField(where, "." + key), depth + 1);
 }
 
 Target Reader::find(const std::string& ref, Node* self, Scope* scope, std::string& problem) const {
@@ -526,6 +551,25 @@ void Reader::build() {
 
 // ---- SceneLoader ------------------------------------------------------------
 
+std::string LoadError::line() const {
+    std::string out;
+    for (const std::string* part : {&file, &object, &field, &message}) {
+        if (part->empty()) continue;
+        if (!out.empty()) out += ": ";
+        out += *part;
+    }
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const LoadError& e) { return out << e.line(); }
+
+std::vector<std::string> lines(const std::vector<LoadError>& errors) {
+    std::vector<std::string> out;
+    out.reserve(errors.size());
+    for (const auto& e : errors) out.push_back(e.line());
+    return out;
+}
+
 bool isSceneLoadingMethod(const std::string& method) {
     const std::string m = lowered(method);
     return m.find("load") != std::string::npos || m.find("level") != std::string::npos;
@@ -539,43 +583,43 @@ void SceneLoader::reloadIndex() {
     const std::string indexFile = kSceneIndexFile;
     std::string text;
     if (!readTextFile(dataDir_ + "/" + indexFile, text)) {
-        indexErrors_.push_back(indexFile + ": missing from the data folder " + inQuotes(dataDir_));
+        indexErrors_.push_back(inFile(indexFile, "missing from the data folder " + inQuotes(dataDir_)));
         return;
     }
-    auto doc = parseDataJson(indexFile, text, indexErrors_);
+    auto doc = parseDataJson(text, [&](const std::string& m) { indexErrors_.push_back(inFile(indexFile, m)); });
     if (!doc) return;
     const std::string shape = "expected {\"scenes\": {\"Name\": \"file.json\", ...}}";
     if (!doc->is_object()) {
-        indexErrors_.push_back(indexFile + ": " + shape + ", found " + jsonTypeName(*doc));
+        indexErrors_.push_back(inFile(indexFile, shape + ", found " + jsonTypeName(*doc)));
         return;
     }
     for (const auto& [key, _] : doc->items())
-        if (key != "scenes") indexErrors_.push_back(indexFile + ": " + key + ": unknown key");
+        if (key != "scenes") indexErrors_.push_back({indexFile, "", key, "unknown key"});
     auto scenes = doc->find("scenes");
     if (scenes == doc->end() || !scenes->is_object()) {
-        indexErrors_.push_back(indexFile + ": " + shape);
+        indexErrors_.push_back(inFile(indexFile, shape));
         return;
     }
     // Lower-cased file -> the scenes naming it, to find files that differ only by case.
     std::map<std::string, std::vector<std::string>> byFolded;
     for (const auto& [name, value] : scenes->items()) {
         if (name.empty()) {
-            indexErrors_.push_back(indexFile + ": a scene needs a name");
+            indexErrors_.push_back(inFile(indexFile, "a scene needs a name"));
             continue;
         }
         IndexEntry entry;
-        const std::string where = indexFile + ": scene " + inQuotes(name) + ": ";
+        const LoadError where{indexFile, "", "scene " + inQuotes(name), ""};
         if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-            entry.errors.push_back(where + "expected its file name as text, found " + jsonTypeName(value));
+            entry.errors.push_back(problemAt(where, "expected its file name as text, found " + jsonTypeName(value)));
         } else {
             const fs::path file = fs::path(value.get<std::string>()).lexically_normal();
             entry.file = file.generic_string();
             std::error_code ec;
             if (file.is_absolute() || entry.file.empty() || startsWith(entry.file, ".."))
-                entry.errors.push_back(where + "the file " + inQuotes(value.get<std::string>()) +
-                                       " is not inside the scenes folder");
+                entry.errors.push_back(problemAt(
+                    where, "the file " + inQuotes(value.get<std::string>()) + " is not inside the scenes folder"));
             else if (!fs::is_regular_file(fs::path(dataDir_) / "scenes" / file, ec))
-                entry.errors.push_back(where + "no file " + inQuotes(kScenesFolder + entry.file));
+                entry.errors.push_back(problemAt(where, "no file " + inQuotes(kScenesFolder + entry.file)));
             else
                 byFolded[lowered(entry.file)].push_back(name);
         }
@@ -587,9 +631,9 @@ void SceneLoader::reloadIndex() {
                 IndexEntry& ea = index_[a];
                 const IndexEntry& eb = index_[b];
                 if (ea.file == eb.file) continue;
-                ea.errors.push_back(indexFile + ": scene " + inQuotes(a) + ": its file " +
-                                    inQuotes(kScenesFolder + ea.file) + " differs only by case from " +
-                                    inQuotes(kScenesFolder + eb.file) + " of scene " + inQuotes(b));
+                ea.errors.push_back({indexFile, "", "scene " + inQuotes(a),
+                                     "its file " + inQuotes(kScenesFolder + ea.file) + " differs only by case from " +
+                                         inQuotes(kScenesFolder + eb.file) + " of scene " + inQuotes(b)});
             }
     }
 }
@@ -603,8 +647,8 @@ std::vector<std::string> SceneLoader::sceneNames() const {
 
 bool SceneLoader::build(const std::string& name, Game& game) {
     const SceneReport r = load(name, game);
-    for (const auto& w : r.warnings) game.log().line("scene data: warning: " + w);
-    for (const auto& e : r.errors) game.log().line("scene data: " + e);
+    for (const auto& w : r.warnings) game.log().line("scene data: warning: " + w.line());
+    for (const auto& e : r.errors) game.log().line("scene data: " + e.line());
     return r.ok();
 }
 
@@ -622,7 +666,7 @@ SceneReport SceneLoader::read(const std::string& name, Game& game, bool build) {
     SceneReport r;
     auto it = index_.find(name);
     if (it == index_.end()) {
-        r.errors.push_back(std::string(kSceneIndexFile) + ": no scene named " + inQuotes(name));
+        r.errors.push_back(inFile(kSceneIndexFile, "no scene named " + inQuotes(name)));
         return r;
     }
     if (!it->second.errors.empty()) {
@@ -632,7 +676,7 @@ SceneReport SceneLoader::read(const std::string& name, Game& game, bool build) {
     const std::string file = kScenesFolder + it->second.file;
     std::string text;
     if (!readTextFile(dataDir_ + "/" + file, text)) {
-        r.errors.push_back(file + ": cannot be read");
+        r.errors.push_back(inFile(file, "cannot be read"));
         return r;
     }
     return readText(file, text, game, build);
@@ -643,7 +687,7 @@ SceneReport SceneLoader::readText(const std::string& fileName, const std::string
     loadSharedTemplates(game);
     Plan plan;
     Reader reader(game, plan, r, &game.system<SharedTemplates>());
-    auto doc = parseDataJson(fileName, text, r.errors);
+    auto doc = parseDataJson(text, [&](const std::string& m) { r.errors.push_back(inFile(fileName, m)); });
     if (!doc) return r;
     reader.readScene(*doc, reader.newScope(fileName));
     reader.resolveAll();
@@ -680,15 +724,15 @@ SceneReport SceneLoader::loadSharedTemplates(Game& game) {
         const std::string file = std::string(kTemplatesFolder) + "/" + path.filename().string();
         shared.names.insert(name);
         if (auto [it, fresh] = byFolded.emplace(lowered(name), file); !fresh) {
-            r.errors.push_back(file + ": differs only by case from " + inQuotes(it->second));
+            r.errors.push_back(inFile(file, "differs only by case from " + inQuotes(it->second)));
             continue;
         }
         std::string text;
         if (!readTextFile(path.string(), text)) {
-            r.errors.push_back(file + ": cannot be read");
+            r.errors.push_back(inFile(file, "cannot be read"));
             continue;
         }
-        auto doc = parseDataJson(file, text, r.errors);
+        auto doc = parseDataJson(text, [&](const std::string& m) { r.errors.push_back(inFile(file, m)); });
         if (doc) reader.readSharedTemplate(*doc, reader.newScope(file), name);
     }
     reader.resolveAll();
@@ -698,8 +742,8 @@ SceneReport SceneLoader::loadSharedTemplates(Game& game) {
         game.endBuild();
         for (auto& s : plan.shared) shared.roots[s.name] = s.node->built->ref();
     }
-    for (const auto& w : r.warnings) game.log().line("scene data: warning: " + w);
-    for (const auto& e : r.errors) game.log().line("scene data: " + e);
+    for (const auto& w : r.warnings) game.log().line("scene data: warning: " + w.line());
+    for (const auto& e : r.errors) game.log().line("scene data: " + e.line());
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -7,16 +8,33 @@
 
 namespace careday {
 
+// One problem found in the data, and where it lies. Parts that do not apply
+// stay empty: a file that is not JSON has no object, an object's missing
+// name no field.
+struct LoadError {
+    std::string file;     // "scenes/pony_salon/Level1.json"
+    std::string object;   // names from the top, "Root/Child"
+    std::string field;    // "tag", "HitBox.size", "UiButton.onClick[0].arg", "scene \"Name\""
+    std::string message;
+
+    // "<file>: <object>: <field>: <message>", the empty parts left out.
+    std::string line() const;
+    bool operator==(const LoadError&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const LoadError& e);
+// Each error's line, in order.
+std::vector<std::string> lines(const std::vector<LoadError>& errors);
+
 // Everything one read of scene data found wrong, plus what a data check wants
 // to know about it.
 struct SceneReport {
-    // "<file>: <object path>: <field>: <message>", in the order found.
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
+    // In the order found.
+    std::vector<LoadError> errors;
+    std::vector<LoadError> warnings;
     // The text argument of every bound call to a method that loads scenes
     // (see isSceneLoadingMethod), so a check can tell names with no scene.
     struct BoundSceneName {
-        std::string where;
+        LoadError where;     // with no message
         std::string method;  // "Kind.Method"
         std::string scene;
     };
@@ -60,7 +78,7 @@ public:
     // Every scene of the index, in name order.
     std::vector<std::string> sceneNames() const;
     // Problems of the index as a whole (those of one entry belong to its scene).
-    const std::vector<std::string>& indexErrors() const { return indexErrors_; }
+    const std::vector<LoadError>& indexErrors() const { return indexErrors_; }
 
     // Builds the scene, writing its errors and warnings to the game's log.
     bool build(const std::string& name, Game& game) override;
@@ -82,14 +100,14 @@ public:
 private:
     struct IndexEntry {
         std::string file;  // as in the index
-        std::vector<std::string> errors;
+        std::vector<LoadError> errors;
     };
     SceneReport read(const std::string& name, Game& game, bool build);
     SceneReport readText(const std::string& fileName, const std::string& text, Game& game, bool build);
 
     std::string dataDir_;
     std::map<std::string, IndexEntry> index_;
-    std::vector<std::string> indexErrors_;
+    std::vector<LoadError> indexErrors_;
 };
 
 // Bound calls to these take a scene name: the method's name holds "load" or

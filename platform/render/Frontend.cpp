@@ -230,7 +230,7 @@ int runGame(const RunOptions& options, std::ostream& err) {
     }
 
     auto loader = std::make_shared<SceneLoader>(game.options().dataDir);
-    for (const auto& e : loader->indexErrors()) game.log().line("scene data: " + e);
+    for (const auto& e : loader->indexErrors()) game.log().line("scene data: " + e.line());
     game.scenes().setProvider(loader);
     if (!loader->has(game.options().firstScene)) {
         err << "careday: there is no scene named \"" << printable(game.options().firstScene) << "\" in "

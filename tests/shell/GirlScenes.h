@@ -36,7 +36,7 @@ private:
 inline std::shared_ptr<DataScenesWithStandIns> useGirlScenes(TestWorld& world,
                                                              std::set<std::string> standIns = {"level1"}) {
     auto loader = std::make_shared<SceneLoader>(world.game().options().dataDir);
-    for (const auto& e : loader->indexErrors()) world.log().line("scene data: " + e);
+    for (const auto& e : loader->indexErrors()) world.log().line("scene data: " + e.line());
     auto provider = std::make_shared<DataScenesWithStandIns>(loader, std::move(standIns));
     world.useProvider(provider);
     return provider;

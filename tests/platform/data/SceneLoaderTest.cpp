@@ -119,9 +119,9 @@ TEST_P(SceneLoaderBadFiles, GivesExactlyItsMessagesAndBuildsNothing) {
     SceneLoader loader(empty.path());
     createdLabels().clear();
 
-    EXPECT_EQ(loader.checkText("scenes/Bad.json", row.text, world.game()).errors, row.errors);
+    EXPECT_EQ(lines(loader.checkText("scenes/Bad.json", row.text, world.game()).errors), row.errors);
     const SceneReport built = loader.loadText("scenes/Bad.json", row.text, world.game());
-    EXPECT_EQ(built.errors, row.errors);
+    EXPECT_EQ(lines(built.errors), row.errors);
     EXPECT_TRUE(world.game().sceneOrder().empty());
     EXPECT_TRUE(world.game().liveScripts().empty());
     EXPECT_TRUE(createdLabels().empty());
@@ -135,6 +135,33 @@ INSTANTIATE_TEST_SUITE_P(Table, SceneLoaderBadFiles, ::testing::ValuesIn(kBadFil
                              return n;
                          });
 
+// Each error keeps its place in parts, so a name holding ": " stays one name.
+TEST(SceneLoader, ErrorsKeepFileObjectAndFieldApart) {
+    const struct {
+        const char* text;
+        LoadError error;
+    } rows[] = {
+        {R"([])", {"scenes/Bad.json", "", "", "expected {\"objects\": [...], \"templates\": [...]}, found a list"}},
+        {R"({"object": []})", {"scenes/Bad.json", "", "object", "unknown key"}},
+        {R"({"objects": [{"tag": "tool"}]})", {"scenes/Bad.json", "objects[0]", "", "an object needs a \"name\""}},
+        {R"({"objects": [{"name": "Clock: 12", "shown": 1}]})",
+         {"scenes/Bad.json", "Clock: 12", "shown", "expected true or false, found a whole number"}},
+        {R"({"objects": [{"name": "Root", "children": [{"name": "B", "scripts": [{"kind": "FixtureMover",
+             "onDone": [{"target": "@self", "script": "FixtureMover", "method": "Say", "arg": 3}]}]}]}]})",
+         {"scenes/Bad.json", "Root/B", "FixtureMover.onDone[0]",
+          "\"FixtureMover.Say\" takes text, the binding gives a whole number"}},
+        {R"({"objects": [{"name": "A", "scripts": [{"kind": "FixtureMover",
+             "click": {"target": "@gone", "script": "FixtureMover", "method": "Ping"}}]}]})",
+         {"scenes/Bad.json", "A", "FixtureMover.click.target", "no object with id \"gone\""}},
+    };
+    TestWorld world;
+    TempDir empty;
+    SceneLoader loader(empty.path());
+    for (const auto& row : rows)
+        EXPECT_EQ(loader.checkText("scenes/Bad.json", row.text, world.game()).errors, std::vector<LoadError>{row.error})
+            << row.text;
+}
+
 TEST(SceneLoader, NestingDeeperThanTheLimitIsAnErrorNotACrash) {
     std::string text = R"({"objects": [)";
     for (int i = 0; i < SceneLoader::kMaxDepth + 10; ++i) text += R"({"name": "n", "children": [)";
@@ -145,7 +172,7 @@ TEST(SceneLoader, NestingDeeperThanTheLimitIsAnErrorNotACrash) {
     SceneLoader loader(empty.path());
     const auto r = loader.loadText("scenes/Deep.json", text, world.game());
     ASSERT_EQ(r.errors.size(), 1u);
-    EXPECT_NE(r.errors[0].find("objects nested deeper than 64"), std::string::npos) << r.errors[0];
+    EXPECT_NE(r.errors[0].message.find("objects nested deeper than 64"), std::string::npos) << r.errors[0];
     EXPECT_TRUE(world.game().sceneOrder().empty());
 }
 
@@ -161,7 +188,7 @@ TEST(SceneLoader, CommentsAndShorthandTransforms) {
     TestWorld world;
     TempDir empty;
     SceneLoader loader(empty.path());
-    ASSERT_EQ(loader.loadText("scenes/T.json", text, world.game()).errors, Lines{});
+    ASSERT_EQ(lines(loader.loadText("scenes/T.json", text, world.game()).errors), Lines{});
     const auto& a = world.get("A");
     EXPECT_EQ(a.localPosition(), Vec3(1, 2, 0));
     EXPECT_EQ(a.localRotation(), Vec3(0, 0, 90));
@@ -191,7 +218,7 @@ TEST(SceneIndex, NamesAreCaseSensitiveButFilesMustNotDifferOnlyByCase) {
     writeFile(dir.file("scenes/tub.json"), "{}");
     writeFile(dir.file("scenes/Tub.json"), "{}");
     SceneLoader loader(dir.path());
-    EXPECT_EQ(loader.indexErrors(), Lines{});
+    EXPECT_EQ(lines(loader.indexErrors()), Lines{});
     EXPECT_EQ(loader.sceneNames(), (Lines{"Gone", "Level1", "Number", "Outside", "Tub", "level1", "tub"}));
 
     TestWorld world;
@@ -212,7 +239,7 @@ TEST(SceneIndex, NamesAreCaseSensitiveButFilesMustNotDifferOnlyByCase) {
         {"Number", {"scenes/index.json: scene \"Number\": expected its file name as text, found a whole number"}},
         {"Missing", {"scenes/index.json: no scene named \"Missing\""}},
     };
-    for (const auto& row : rows) EXPECT_EQ(loader.check(row.scene, world.game()).errors, row.errors) << row.scene;
+    for (const auto& row : rows) EXPECT_EQ(lines(loader.check(row.scene, world.game()).errors), row.errors) << row.scene;
 
     // The two spellings are two scenes.
     useDataScenes(world, dir.path());
@@ -242,16 +269,16 @@ TEST(SceneIndex, BrokenIndexFiles) {
         std::filesystem::create_directories(dir.file("scenes"));
         writeFile(dir.file("scenes/index.json"), row.text);
         SceneLoader loader(dir.path());
-        Lines all = loader.indexErrors();
+        Lines all = lines(loader.indexErrors());
         for (const auto& name : loader.sceneNames()) {
             TestWorld world;
-            const auto r = loader.check(name, world.game());
-            all.insert(all.end(), r.errors.begin(), r.errors.end());
+            const Lines found = lines(loader.check(name, world.game()).errors);
+            all.insert(all.end(), found.begin(), found.end());
         }
         EXPECT_EQ(all, row.errors) << row.text;
     }
     TempDir none;
-    EXPECT_EQ(SceneLoader(none.path()).indexErrors(),
+    EXPECT_EQ(lines(SceneLoader(none.path()).indexErrors()),
               Lines{"scenes/index.json: missing from the data folder \"" + none.path() + "\""});
 }
 
@@ -374,15 +401,15 @@ TEST(SharedTemplates, AnyErrorKeepsThemAllOutAndFailsOnlyScenesThatUseThem) {
     writeFile(dir.file("scenes/plain.json"), R"({"objects": [{"name": "P"}]})");
     SceneLoader loader(dir.path());
     TestWorld world;
-    EXPECT_EQ(loader.loadSharedTemplates(world.game()).errors,
+    EXPECT_EQ(lines(loader.loadSharedTemplates(world.game()).errors),
               (Lines{"templates/Bad.json: Bad: shown: expected true or false, found a whole number",
                      "templates/good.json: differs only by case from \"templates/Good.json\"",
                      "templates/Good.json: Good: FixtureMover.partner: \"@template:Bad\" (object \"Bad\") has no "
                      "FixtureMover"}));
     EXPECT_FALSE(loader.sharedTemplate(world.game(), "Bad"));
-    EXPECT_EQ(loader.check("Uses", world.game()).errors,
+    EXPECT_EQ(lines(loader.check("Uses", world.game()).errors),
               Lines{"scenes/uses.json: U: FixtureMover.prefab: the shared templates have errors, so \"Good\" is not loaded"});
-    EXPECT_EQ(loader.check("Plain", world.game()).errors, Lines{});
+    EXPECT_EQ(lines(loader.check("Plain", world.game()).errors), Lines{});
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ TEST(PhysicsBody, SceneDataNamesTheKindOfBody) {
     const char* bad = R"({"objects": [{"name": "C", "parts": [{"kind": "PhysicsBody", "bodyType": "kinematic"}]}]})";
     const auto r = loader.checkText("scenes/Bad.json", bad, world.game());
     ASSERT_EQ(r.errors.size(), 1u);
-    EXPECT_NE(r.errors[0].find("expected one of dynamic, static"), std::string::npos) << r.errors[0];
+    EXPECT_NE(r.errors[0].message.find("expected one of dynamic, static"), std::string::npos) << r.errors[0];
 }
 
 }  // namespace
