@@ -30,11 +30,12 @@ void MainManager::describe(ClassBuilder<MainManager>& c) {
         .field("Horse", &MainManager::Horse)
         .field("ButtonParent", &MainManager::ButtonParent)
         .field("PlayButton", &MainManager::PlayButton)
-        .method("LoadLevel", &MainManager::LoadLevel)
+        .method("LoadLevel", &MainManager::LoadLevel).takesSceneName()
         .method("RateUs", &MainManager::RateUs)
         .method("MoreGame", &MainManager::MoreGame);
     addSequence(c, "Ballons", &MainManager::Ballons);
     addSequence(c, "LoadLevell", &MainManager::LoadLevell);
+    c.takesSceneName();
 }
 CAREDAY_REGISTER(MainManager);
 

@@ -6,7 +6,7 @@ namespace careday {
 
 CAREDAY_REGISTER(SceneLoadButton);
 
-void SceneLoadButton::describe(ClassBuilder<SceneLoadButton>& c) { c.method("LoadScene", &SceneLoadButton::LoadScene); }
+void SceneLoadButton::describe(ClassBuilder<SceneLoadButton>& c) { c.method("LoadScene", &SceneLoadButton::LoadScene).takesSceneName(); }
 
 void SceneLoadButton::LoadScene(std::string name) { game().scenes().load(name); }
 

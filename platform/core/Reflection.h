@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -82,6 +83,9 @@ struct MethodInfo {
     // The kind an ArgKind::Part argument must have; asked late, once every kind is registered.
     std::function<const TypeInfo*()> partKind;
     std::function<void(Part&, const CallArg&)> invoke;
+    // Its text argument names a scene to load, so the data check looks the
+    // names bound to it up in the scene index.
+    bool takesSceneName = false;
 };
 
 struct TypeInfo {
@@ -314,6 +318,14 @@ public:
     }
     ClassBuilder& customMethod(MethodInfo m) {
         info_.methods.push_back(std::move(m));
+        return *this;
+    }
+    // Marks the method registered last as one whose text argument is a scene
+    // name: .method("LoadLevel", &C::LoadLevel).takesSceneName().
+    ClassBuilder& takesSceneName() {
+        if (info_.methods.empty() || info_.methods.back().arg != ArgKind::Text)
+            throw std::logic_error(info_.name + ": only a method taking text takes a scene name");
+        info_.methods.back().takesSceneName = true;
         return *this;
     }
 

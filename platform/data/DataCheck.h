@@ -18,8 +18,9 @@ using CatalogCheck = std::function<void(const Catalog& catalog, const std::strin
 // scene of the index of dataDir, building nothing. Writes one line per scene
 // ("Name: OK", or "Name: N errors" followed by the errors, indented), the
 // problems of the index, catalog and shared templates, and warnings: among
-// them every bound-call text argument of a scene-loading method (see
-// isSceneLoadingMethod) that names no scene of the index; then what
+// them every bound-call text argument of a method registered as taking a
+// scene name (ClassBuilder::takesSceneName) that names no scene of the
+// index; then what
 // catalogCheck, when given, finds. Returns the exit status: 0 when nothing is
 // wrong (warnings allowed), 1 otherwise.
 int checkData(const std::string& dataDir, std::ostream& out, const CatalogCheck& catalogCheck = {});

@@ -113,6 +113,13 @@ std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
+// The kind's registration says whether the method's argument names a scene.
+bool takesSceneName(const std::string& kindName, const std::string& methodName) {
+    const TypeInfo* kind = Registry::instance().find(kindName);
+    const MethodInfo* method = kind ? kind->method(methodName) : nullptr;
+    return method && method->takesSceneName;
+}
+
 LoadError problemAt(LoadError where, std::string message) {
     where.message = std::move(message);
     return where;
@@ -443,7 +450,8 @@ void Reader::scanBoundCalls(const json& value, const LoadError& where, int depth
             target.get_ref<const std::string&>().front() == '@')
             plan_.calls.push_back({where, target.get<std::string>(), script->get<std::string>(), self_, scope_});
         const auto arg = value.find("arg");
-        if (arg != value.end() && arg->is_string() && isSceneLoadingMethod(method->get<std::string>()))
+        if (arg != value.end() && arg->is_string() &&
+            takesSceneName(script->get<std::string>(), method->get<std::string>()))
             report_.sceneNames.push_back(
                 {where, script->get<std::string>() + "." + method->get<std::string>(), arg->get<std::string>()});
         return;
@@ -568,11 +576,6 @@ std::vector<std::string> lines(const std::vector<LoadError>& errors) {
     out.reserve(errors.size());
     for (const auto& e : errors) out.push_back(e.line());
     return out;
-}
-
-bool isSceneLoadingMethod(const std::string& method) {
-    const std::string m = lowered(method);
-    return m.find("load") != std::string::npos || m.find("level") != std::string::npos;
 }
 
 SceneLoader::SceneLoader(std::string dataDir) : dataDir_(std::move(dataDir)) { reloadIndex(); }

@@ -31,8 +31,8 @@ struct SceneReport {
     // In the order found.
     std::vector<LoadError> errors;
     std::vector<LoadError> warnings;
-    // The text argument of every bound call to a method that loads scenes
-    // (see isSceneLoadingMethod), so a check can tell names with no scene.
+    // The text argument of every bound call to a method registered as taking
+    // a scene name, so a check can tell names with no scene.
     struct BoundSceneName {
         LoadError where;     // with no message
         std::string method;  // "Kind.Method"
@@ -109,10 +109,6 @@ private:
     std::map<std::string, IndexEntry> index_;
     std::vector<LoadError> indexErrors_;
 };
-
-// Bound calls to these take a scene name: the method's name holds "load" or
-// "level", in any case ("LoadScene", "LLLLLoadLevel", "nextLevel").
-bool isSceneLoadingMethod(const std::string& method);
 
 constexpr const char* kSceneIndexFile = "scenes/index.json";
 constexpr const char* kSharedTemplateRefPrefix = "@template:";

@@ -54,7 +54,7 @@ void EatingManager::describe(ClassBuilder<EatingManager>& c) {
         .field("tableCandy", &EatingManager::tableCandy)
         .method("Home", &EatingManager::Home)
         .method("Next", &EatingManager::Next)
-        .method("PreveLevel", &EatingManager::PreveLevel)
+        .method("PreveLevel", &EatingManager::PreveLevel).takesSceneName()
         .method("UpScroller", &EatingManager::UpScroller)
         .method("DownScroller", &EatingManager::DownScroller)
         .method("Up1", &EatingManager::Up1)

@@ -11,8 +11,8 @@ constexpr const char* kHomeScene = "MainMenu";
 Ref<SpaManager> SpaManager::instance;
 
 void SpaManager::describe(ClassBuilder<SpaManager>& c) {
-    c.method("PreveLevel", &SpaManager::PreveLevel)
-        .method("LoadLevel", &SpaManager::LoadLevel)
+    c.method("PreveLevel", &SpaManager::PreveLevel).takesSceneName()
+        .method("LoadLevel", &SpaManager::LoadLevel).takesSceneName()
         .method("Home", &SpaManager::Home);
 }
 CAREDAY_REGISTER(SpaManager);

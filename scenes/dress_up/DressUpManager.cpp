@@ -60,7 +60,7 @@ void DressUpManager::describe(ClassBuilder<DressUpManager>& c) {
         .method("DownScroller", &DressUpManager::DownScroller)
         .method("home", &DressUpManager::home)
         .method("Next", &DressUpManager::Next)
-        .method("PreveLevel", &DressUpManager::PreveLevel)
+        .method("PreveLevel", &DressUpManager::PreveLevel).takesSceneName()
         .method("Up1", &DressUpManager::Up1)
         .method("Down1", &DressUpManager::Down1);
     addSequence(c, kAnimBottle, &DressUpManager::AnimBottle);

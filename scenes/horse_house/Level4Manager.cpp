@@ -181,7 +181,7 @@ void Level4Manager::describe(ClassBuilder<Level4Manager>& c) {
         .method("Leave", &Level4Manager::Leave)
         .method("SkipCrain", &Level4Manager::SkipCrain)
         .method("Home", &Level4Manager::Home)
-        .method("LLLLLoadLevel", &Level4Manager::LLLLLoadLevel);
+        .method("LLLLLoadLevel", &Level4Manager::LLLLLoadLevel).takesSceneName();
     addSequence(c, "StopeTyre", &Level4Manager::StopeTyre);
     addSequence(c, "hideHorse", &Level4Manager::hideHorse);
 }

@@ -172,7 +172,7 @@ void Level5Manager::describe(ClassBuilder<Level5Manager>& c) {
         .method("HideFoodSystem", &Level5Manager::HideFoodSystem)
         .method("tweenOnUpdateCallBack1", &Level5Manager::tweenOnUpdateCallBack1)
         .method("Home", &Level5Manager::Home)
-        .method("LLLLLoadLevel", &Level5Manager::LLLLLoadLevel);
+        .method("LLLLLoadLevel", &Level5Manager::LLLLLoadLevel).takesSceneName();
     addSequence(c, "StartRubing", &Level5Manager::StartRubing);
     addSequence(c, "HideHammer", &Level5Manager::HideHammer);
     addSequence(c, "sliderr", &Level5Manager::sliderr);

@@ -224,7 +224,7 @@ void Level1Manager::describe(ClassBuilder<Level1Manager>& c) {
         .method("LoadBrushLevel", &Level1Manager::LoadBrushLevel)
         .method("FeetWorking", &Level1Manager::FeetWorking)
         .method("showBanner", &Level1Manager::showBanner)
-        .method("LLLLLoadLevel", &Level1Manager::LLLLLoadLevel)
+        .method("LLLLLoadLevel", &Level1Manager::LLLLLoadLevel).takesSceneName()
         .method("PlayEffect", &Level1Manager::PlayEffect)
         .method("StartSecondTool", &Level1Manager::StartSecondTool)
         .method("SoupReady", &Level1Manager::SoupReady)

@@ -67,7 +67,7 @@ public:
             .method("Toggle", &FuzzScript::Toggle)
             .method("Follow", &FuzzScript::Follow)
             .method("Pick", &FuzzScript::Pick)
-            .method("LoadScene", &FuzzScript::LoadScene);
+            .method("LoadScene", &FuzzScript::LoadScene).takesSceneName();
     }
     void onFrame() override {
         if (other) other->setLocalPosition(home);

@@ -51,14 +51,29 @@ TEST(CheckData, CleanFoldersPassWarningsAlone) {
     writeFile(dir.file("scenes/menu.json"), R"({"objects": [{"name": "Play", "scripts": [{"kind": "FixtureMover",
         "click": {"target": "@self", "script": "FixtureMover", "method": "LoadScene", "arg": "Menu"},
         "onDone": [{"target": "@self", "script": "FixtureMover", "method": "Say", "arg": "Elsewhere"},
-                   {"target": "@self", "script": "FixtureMover", "method": "LoadScene", "arg": "Later"}]}]}]})");
+                   {"target": "@self", "script": "FixtureMover", "method": "LoadScene", "arg": "Later"},
+                   {"target": "@self", "script": "FixtureMover", "method": "Visit", "arg": "Away"},
+                   {"target": "@self", "script": "FixtureMover", "method": "LoadTray", "arg": "Tray"}]}]}]})");
     const Checked c = run(dir.path());
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.out,
               "Menu: OK\n"
               "warning: scenes/menu.json: Play: FixtureMover.onDone[1]: FixtureMover.LoadScene names the scene "
               "\"Later\", which is not in the index\n"
-              "checked 1 scene: 0 errors, 1 warning\n");
+              "warning: scenes/menu.json: Play: FixtureMover.onDone[2]: FixtureMover.Visit names the scene "
+              "\"Away\", which is not in the index\n"
+              "checked 1 scene: 0 errors, 2 warnings\n");
+}
+
+TEST(CheckData, OnlyAMethodTakingTextIsMarkedAsTakingASceneName) {
+    TypeInfo info;
+    info.name = "Probe";
+    ClassBuilder<FixtureMover> c(info);
+    EXPECT_THROW(c.takesSceneName(), std::logic_error);
+    EXPECT_THROW(c.method("Ping", &FixtureMover::Ping).takesSceneName(), std::logic_error);
+    c.method("Say", &FixtureMover::Say).takesSceneName();
+    EXPECT_TRUE(info.method("Say")->takesSceneName);
+    EXPECT_FALSE(info.method("Ping")->takesSceneName);
 }
 
 TEST(CheckData, FolderWideProblems) {

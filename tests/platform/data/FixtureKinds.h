@@ -72,7 +72,10 @@ public:
             .field("sound", &FixtureMover::sound);
         c.method("Ping", &FixtureMover::Ping)
             .method("Say", &FixtureMover::Say)
-            .method("LoadScene", &FixtureMover::LoadScene)
+            .method("LoadScene", &FixtureMover::LoadScene).takesSceneName()
+            // What the data check asks is the registration, not the name.
+            .method("Visit", &FixtureMover::LoadScene).takesSceneName()
+            .method("LoadTray", &FixtureMover::Say)
             .method("Follow", &FixtureMover::Follow)
             .method("Pick", &FixtureMover::Pick);
     }
