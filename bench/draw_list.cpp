@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Game.h"
+#include "platform/data/CatalogEntries.h"
 #include "platform/input/ViewCamera.h"
 #include "platform/input/Viewport.h"
 #include "platform/media/EffectEmitter.h"

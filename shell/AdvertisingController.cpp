@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/input/Viewport.h"
+#include "platform/services/Config.h"
 #include "platform/time/MainThreadQueue.h"
 #include "platform/time/Scheduler.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/SoundSource.h"
 #include "platform/tween/Tweener.h"

@@ -1,6 +1,8 @@
 #include "shell/EyeClose.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
+#include "platform/time/SequenceBinding.h"
 
 namespace careday {
 

@@ -4,6 +4,8 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 
 namespace careday {

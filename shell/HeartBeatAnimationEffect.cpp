@@ -4,6 +4,8 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/FieldCodec.h"
+#include "platform/time/SequenceBinding.h"
 
 namespace careday {
 

@@ -1,6 +1,9 @@
 #include "shell/MainManager.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
+#include "platform/services/Config.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "shell/Ballon.h"
 

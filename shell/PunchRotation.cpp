@@ -1,5 +1,6 @@
 #include "shell/PunchRotation.h"
 
+#include "platform/data/FieldCodec.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tweener.h"
 #include "shell/HintSwitch.h"

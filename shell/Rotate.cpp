@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 

@@ -1,5 +1,6 @@
 #include "shell/ScaleHelper2.h"
 
+#include "platform/data/FieldCodec.h"
 #include "platform/tween/Tweener.h"
 #include "shell/HintSwitch.h"
 

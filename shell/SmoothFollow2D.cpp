@@ -5,6 +5,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/input/ViewCamera.h"
 #include "platform/input/ViewportConversion.h"
 

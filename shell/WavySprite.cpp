@@ -7,6 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 

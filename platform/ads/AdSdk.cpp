@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/services/Config.h"
+
 namespace careday {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/data/FieldCodec.h"
+
 namespace careday {
 
 namespace {
@@ -37,7 +39,8 @@ const nlohmann::json* member(const nlohmann::json& section, const char* key) {
 
 }  // namespace
 
-AdSettings AdSettings::read(const nlohmann::json& section, std::vector<std::string>& problems) {
+AdSettings AdSettings::read(const DataValue& data, std::vector<std::string>& problems) {
+    const nlohmann::json& section = data;
     AdSettings s;
     auto problem = [&](const std::string& key, const std::string& what) { problems.push_back(key + ": " + what); };
     for (const auto& t : kTextSettings) {

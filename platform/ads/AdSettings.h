@@ -1,11 +1,12 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/ads/AdSdk.h"
 
 namespace careday {
+
+struct DataValue;
 
 // The advertising settings of the build, from data/config/ads.json (section
 // "ads"): ad unit ids, test devices, the keyword of every request and the
@@ -23,7 +24,7 @@ struct AdSettings {
 
     // A missing or malformed setting keeps its default and adds one line to
     // problems.
-    static AdSettings read(const nlohmann::json& section, std::vector<std::string>& problems);
+    static AdSettings read(const DataValue& section, std::vector<std::string>& problems);
 };
 
 }  // namespace careday

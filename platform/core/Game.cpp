@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/Reflection.h"
+#include "platform/services/Config.h"
 
 namespace careday {
 
@@ -35,16 +36,16 @@ bool CodeScenes::build(const std::string& name, Game& game) {
 // ---- Game -----------------------------------------------------------------
 
 Game::Game(GameOptions options)
-    : options_(std::move(options)), random_(options_.seed), switcher_(*this) {
+    : options_(std::move(options)), config_(std::make_unique<Config>()), random_(options_.seed), switcher_(*this) {
     if (options_.dataDir.empty()) options_.dataDir = defaultDataDir();
     log_.setEcho(options_.echoLog);
     try {
-        config_ = Config::loadDir(options_.dataDir + "/config");
+        *config_ = Config::loadDir(options_.dataDir + "/config");
     } catch (const std::exception& e) {
         log_.line(std::string("config: ") + e.what());
     }
     settings_ = std::make_unique<SettingsStore>(options_.settingsPath, &log_);
-    app_ = std::make_unique<AppServices>(config_, log_);
+    app_ = std::make_unique<AppServices>(*config_, log_);
     // Timed destroys fall due like waits: after them, before named calls.
     addStage(frame::kTimedDestroys, [this] { timedDestroys(); });
 }

@@ -14,7 +14,6 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/AppServices.h"
-#include "platform/services/Config.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/RandomSource.h"
 #include "platform/services/SettingsStore.h"
@@ -22,6 +21,7 @@
 namespace careday {
 
 class Game;
+class Config;
 
 // A platform service that lives with the game (scheduler, tweens, overlaps,
 // input, media...). Created on first use; told about objects leaving play.
@@ -86,7 +86,8 @@ public:
 
     // Services.
     DebugLog& log() { return log_; }
-    Config& config() { return config_; }
+    // platform/services/Config.h reads it.
+    Config& config() { return *config_; }
     SettingsStore& settings() { return *settings_; }
     AppServices& app() { return *app_; }
     RandomSource& random() { return random_; }
@@ -201,7 +202,7 @@ private:
 
     GameOptions options_;
     DebugLog log_;
-    Config config_;
+    std::unique_ptr<Config> config_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<AppServices> app_;
     RandomSource random_;

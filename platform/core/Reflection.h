@@ -2,7 +2,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -27,20 +26,10 @@ using CallArg = std::variant<std::monostate, std::string, double, bool, Ref<Scen
 const char* argKindName(ArgKind kind);
 ArgKind argKindOf(const CallArg& arg);
 
-// What the scene data loader offers a field while it is read: error reports and
-// "@id" references resolved once every object exists.
-class LoadContext {
-public:
-    virtual ~LoadContext() = default;
-    virtual void error(const std::string& where, const std::string& message) = 0;
-    virtual void warning(const std::string& where, const std::string& message) = 0;
-    // The setter runs after the whole scene is built.
-    virtual void resolveObject(const std::string& where, const std::string& ref,
-                               std::function<void(Ref<SceneObject>)> set) = 0;
-    virtual void resolvePart(const std::string& where, const std::string& ref, const TypeInfo* kind,
-                             std::function<void(Ref<Part>)> set) = 0;
-    virtual Game& game() = 0;
-};
+// Reading scene data is the loader's side (platform/data/FieldCodec.h); a
+// script's header needs none of it.
+class LoadContext;
+struct DataValue;
 
 // What a copy (spawn) offers a field: handles into the copied tree are moved to
 // the copy, all others are kept.
@@ -73,7 +62,8 @@ struct EditorEvent {
 
 struct FieldInfo {
     std::string name;
-    std::function<void(Part&, const nlohmann::json&, LoadContext&, const std::string& where)> load;
+    // Reads the field from scene data.
+    std::function<void(Part&, const DataValue&, LoadContext&, const std::string& where)> load;
     std::function<void(Part& dst, const Part& src, const RemapContext&)> copy;
 };
 
@@ -127,108 +117,11 @@ private:
     std::map<std::type_index, const TypeInfo*> byType_;
 };
 
-// ---- field codecs -------------------------------------------------------
-// FieldCodec<T>::load(value, json, ctx, where) reads scene data;
-// FieldCodec<T>::copy(dst, src, remap) copies for a spawn.
-
+// FieldCodec<T>::load(value, data, ctx, where) reads scene data;
+// FieldCodec<T>::copy(dst, src, remap) copies for a spawn. The codecs live in
+// platform/data/FieldCodec.h: a file whose describe() has fields includes it.
 template <class T, class = void>
 struct FieldCodec;
-
-std::string jsonTypeName(const nlohmann::json& j);
-
-template <>
-struct FieldCodec<bool> {
-    static void load(bool& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(bool& d, const bool& s, const RemapContext&) { d = s; }
-};
-template <>
-struct FieldCodec<int> {
-    static void load(int& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(int& d, const int& s, const RemapContext&) { d = s; }
-};
-template <>
-struct FieldCodec<float> {
-    static void load(float& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(float& d, const float& s, const RemapContext&) { d = s; }
-};
-template <>
-struct FieldCodec<std::string> {
-    static void load(std::string& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(std::string& d, const std::string& s, const RemapContext&) { d = s; }
-};
-template <>
-struct FieldCodec<Vec3> {
-    static void load(Vec3& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(Vec3& d, const Vec3& s, const RemapContext&) { d = s; }
-};
-template <>
-struct FieldCodec<Vec2> {
-    static void load(Vec2& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(Vec2& d, const Vec2& s, const RemapContext&) { d = s; }
-};
-template <>
-struct FieldCodec<Rgba> {
-    static void load(Rgba& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(Rgba& d, const Rgba& s, const RemapContext&) { d = s; }
-};
-// Enums load by number.
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static void load(E& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
-        int n = 0;
-        FieldCodec<int>::load(n, j, ctx, where);
-        v = static_cast<E>(n);
-    }
-    static void copy(E& d, const E& s, const RemapContext&) { d = s; }
-};
-template <>
-struct FieldCodec<Ref<SceneObject>> {
-    static void load(Ref<SceneObject>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(Ref<SceneObject>& d, const Ref<SceneObject>& s, const RemapContext& r) { d = r.map(s); }
-};
-void loadPartRef(const TypeInfo* kind, const nlohmann::json& j, LoadContext& ctx, const std::string& where,
-                 std::function<void(Ref<Part>)> set);
-template <class T>
-struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Part, T>>> {
-    static void load(Ref<T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
-        loadPartRef(Registry::instance().of<T>(), j, ctx, where, [&v](Ref<Part> p) { v = p.template as<T>(); });
-    }
-    static void copy(Ref<T>& d, const Ref<T>& s, const RemapContext& r) {
-        d = r.map(Ref<Part>(s)).template as<T>();
-    }
-};
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static void load(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
-        if (!j.is_array()) {
-            ctx.error(where, "expected a list, found " + jsonTypeName(j));
-            return;
-        }
-        v.clear();
-        v.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i)
-            FieldCodec<T>::load(v[i], j[i], ctx, where + "[" + std::to_string(i) + "]");
-    }
-    static void copy(std::vector<T>& d, const std::vector<T>& s, const RemapContext& r) {
-        d.clear();
-        d.resize(s.size());
-        for (std::size_t i = 0; i < s.size(); ++i) FieldCodec<T>::copy(d[i], s[i], r);
-    }
-};
-template <>
-struct FieldCodec<BoundCall> {
-    static void load(BoundCall& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
-    static void copy(BoundCall& d, const BoundCall& s, const RemapContext& r);
-};
-template <>
-struct FieldCodec<EditorEvent> {
-    static void load(EditorEvent& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
-        FieldCodec<std::vector<BoundCall>>::load(v.calls, j, ctx, where);
-    }
-    static void copy(EditorEvent& d, const EditorEvent& s, const RemapContext& r) {
-        FieldCodec<std::vector<BoundCall>>::copy(d.calls, s.calls, r);
-    }
-};
 
 // ---- method adapters ----------------------------------------------------
 
@@ -280,8 +173,8 @@ public:
     ClassBuilder& field(const std::string& name, F C::*member) {
         FieldInfo f;
         f.name = name;
-        f.load = [member](Part& p, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
-            FieldCodec<F>::load(static_cast<C&>(p).*member, j, ctx, where);
+        f.load = [member](Part& p, const DataValue& v, LoadContext& ctx, const std::string& where) {
+            FieldCodec<F>::load(static_cast<C&>(p).*member, v, ctx, where);
         };
         f.copy = [member](Part& d, const Part& s, const RemapContext& r) {
             FieldCodec<F>::copy(static_cast<C&>(d).*member, static_cast<const C&>(s).*member, r);

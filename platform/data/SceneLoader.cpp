@@ -9,6 +9,7 @@
 
 #include "platform/core/Reflection.h"
 #include "platform/data/DataJson.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 

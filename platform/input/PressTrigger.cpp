@@ -1,6 +1,7 @@
 #include "platform/input/PressTrigger.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 

@@ -1,6 +1,7 @@
 #include "platform/input/ViewCamera.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/input/Viewport.h"
 
 namespace careday {

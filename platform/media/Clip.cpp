@@ -7,6 +7,8 @@
 #include <map>
 
 #include "platform/core/Game.h"
+#include "platform/data/CatalogEntries.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PictureView.h"
 
 namespace careday {
@@ -146,7 +148,8 @@ void applyTrack(const ClipTrack& track, SceneObject& target, double t) {
 
 }  // namespace
 
-bool ClipDef::parse(Game& game, const nlohmann::json& entry, ClipDef& out, std::string& error) {
+bool ClipDef::parse(Game& game, const DataValue& data, ClipDef& out, std::string& error) {
+    const nlohmann::json& entry = data;
     EntryParseContext ctx(&game);
     if (!entry.is_object()) {
         error = "expected an object {\"duration\", \"loop\", \"keys\", \"events\"}, found " + jsonTypeName(entry);

@@ -9,6 +9,8 @@
 
 namespace careday {
 
+struct DataValue;
+
 class Part;
 
 // What a clip track moves on its target object.
@@ -47,7 +49,7 @@ struct ClipDef {
     std::vector<ClipTrack> tracks;
     std::vector<ClipEvent> events;  // by time
 
-    static bool parse(Game& game, const nlohmann::json& entry, ClipDef& out, std::string& error);
+    static bool parse(Game& game, const DataValue& entry, ClipDef& out, std::string& error);
 };
 using Clip = Named<ClipDef>;
 

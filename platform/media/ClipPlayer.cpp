@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/data/CatalogEntries.h"
+#include "platform/data/FieldCodec.h"
+
 namespace careday {
 
 void ClipPlayer::describe(ClassBuilder<ClipPlayer>& c) {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "platform/data/CatalogEntries.h"
+#include "platform/data/FieldCodec.h"
+
 namespace careday {
 
 namespace {
@@ -23,7 +26,8 @@ float scatter(std::uint32_t a, std::uint32_t b) {
 }
 }  // namespace
 
-bool EffectDef::parse(Game& game, const nlohmann::json& entry, EffectDef& out, std::string& error) {
+bool EffectDef::parse(Game& game, const DataValue& data, EffectDef& out, std::string& error) {
+    const nlohmann::json& entry = data;
     EntryParseContext ctx(&game);
     if (!entry.is_object()) {
         error = "expected an object {\"duration\", \"loop\", \"count\", \"colour\", ...}, found " + jsonTypeName(entry);

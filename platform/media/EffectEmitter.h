@@ -9,6 +9,8 @@
 
 namespace careday {
 
+struct DataValue;
+
 // The parsed "effects" entry of the catalog: a burst or stream of particles.
 struct EffectDef {
     static constexpr const char* kKind = "effects";
@@ -28,7 +30,7 @@ struct EffectDef {
     float life = kDefaultLife;          // seconds a particle lives
     float size = kDefaultSize;          // world units across
 
-    static bool parse(Game& game, const nlohmann::json& entry, EffectDef& out, std::string& error);
+    static bool parse(Game& game, const DataValue& entry, EffectDef& out, std::string& error);
 };
 using Effect = Named<EffectDef>;
 

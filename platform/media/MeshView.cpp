@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/services/MathUtil.h"
 
 namespace careday {

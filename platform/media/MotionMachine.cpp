@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/data/CatalogEntries.h"
+#include "platform/data/FieldCodec.h"
+
 namespace careday {
 
 namespace {
@@ -104,7 +107,8 @@ std::size_t MachineDef::stateIndex(const std::string& n) const {
     return kNoState;
 }
 
-bool MachineDef::parse(Game& game, const nlohmann::json& entry, MachineDef& out, std::string& error) {
+bool MachineDef::parse(Game& game, const DataValue& data, MachineDef& out, std::string& error) {
+    const nlohmann::json& entry = data;
     EntryParseContext ctx(&game);
     MachineDef def;
     def.name = out.name;
@@ -128,7 +132,8 @@ bool MachineDef::parse(Game& game, const nlohmann::json& entry, MachineDef& out,
     return true;
 }
 
-void FieldCodec<Machine>::load(Machine& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
+void FieldCodec<Machine>::load(Machine& v, const DataValue& data, LoadContext& ctx, const std::string& where) {
+    const nlohmann::json& j = data;
     if (j.is_object()) {
         auto def = std::make_shared<MachineDef>();
         def->name = where;

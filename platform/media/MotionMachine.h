@@ -10,6 +10,8 @@
 
 namespace careday {
 
+struct DataValue;
+
 struct MachineState {
     std::string name;
     Clip clip;  // none: the state holds the pose it found
@@ -37,14 +39,14 @@ struct MachineDef {
     std::map<std::string, bool> flags;           // every flag with its starting value
     std::size_t start = 0;
 
-    static bool parse(Game& game, const nlohmann::json& entry, MachineDef& out, std::string& error);
+    static bool parse(Game& game, const DataValue& entry, MachineDef& out, std::string& error);
     // The index of a state, or npos.
     std::size_t stateIndex(const std::string& name) const;
 };
 using Machine = Named<MachineDef>;
 template <>
 struct FieldCodec<Machine> {
-    static void load(Machine& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
+    static void load(Machine& v, const DataValue& j, LoadContext& ctx, const std::string& where);
     static void copy(Machine& d, const Machine& s, const RemapContext&) { d = s; }
 };
 

@@ -7,7 +7,8 @@
 
 #include "platform/core/ScriptFault.h"
 #include "platform/data/Catalog.h"
-#include "platform/media/CatalogEntry.h"
+#include "platform/data/CatalogEntries.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 
@@ -60,7 +61,8 @@ const PictureLook& Picture::look() const {
 
 Vec2 Picture::size() const { return look_ ? look_->size : Vec2(0.0f); }
 
-bool parsePictureLook(const std::string& name, const nlohmann::json& entry, PictureLook& out, std::string& error) {
+bool parsePictureLook(const std::string& name, const DataValue& data, PictureLook& out, std::string& error) {
+    const nlohmann::json& entry = data;
     EntryParseContext ctx(nullptr);
     PictureLook look;
     look.name = name;
@@ -139,7 +141,8 @@ Picture PictureLibrary::get(const std::string& name) {
     return p;
 }
 
-void FieldCodec<Picture>::load(Picture& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
+void FieldCodec<Picture>::load(Picture& v, const DataValue& data, LoadContext& ctx, const std::string& where) {
+    const nlohmann::json& j = data;
     if (j.is_null() || (j.is_string() && j.get_ref<const std::string&>().empty())) {
         v = {};
         return;
@@ -149,49 +152,6 @@ void FieldCodec<Picture>::load(Picture& v, const nlohmann::json& j, LoadContext&
     Picture found = ctx.game().system<PictureLibrary>().find(j.get<std::string>(), &why);
     if (!found) return ctx.error(where, why);
     v = std::move(found);
-}
-
-// ---- shared catalog helpers -------------------------------------------------
-
-void EntryParseContext::error(const std::string& where, const std::string& message) {
-    if (first_.empty()) first_ = where.empty() ? message : "\"" + where + "\": " + message;
-}
-
-void EntryParseContext::resolveObject(const std::string& where, const std::string&,
-                                      std::function<void(Ref<SceneObject>)>) {
-    error(where, "a catalog entry cannot refer to an object");
-}
-
-void EntryParseContext::resolvePart(const std::string& where, const std::string&, const TypeInfo*,
-                                    std::function<void(Ref<Part>)>) {
-    error(where, "a catalog entry cannot refer to a part");
-}
-
-Game& EntryParseContext::game() {
-    if (!game_) throw std::logic_error("this catalog entry is read without a game");
-    return *game_;
-}
-
-const nlohmann::json* catalogEntry(Game& game, const char* kind, const char* what, const std::string& name,
-                                   std::string* error) {
-    const nlohmann::json* entry = game.system<Catalog>().entry(kind, name);
-    if (!entry && error) *error = std::string("no ") + what + " \"" + name + "\" in the catalog";
-    return entry;
-}
-
-bool onlyKeys(const nlohmann::json& entry, std::initializer_list<const char*> allowed, LoadContext& ctx,
-              const std::string& where) {
-    for (const auto& [k, _] : entry.items()) {
-        bool known = false;
-        for (const char* a : allowed) known = known || k == a;
-        if (!known) {
-            std::string list;
-            for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
-            ctx.error(where, "unknown key \"" + k + "\" (known: " + list + ")");
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace careday

@@ -1,7 +1,6 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 
 namespace careday {
 
+struct DataValue;
 
 // How a catalog picture is drawn: a placeholder shape or an image file.
 enum class PictureShape { Rectangle, RoundedRectangle, Ellipse, Polygon, Image };
@@ -62,7 +62,7 @@ private:
 };
 
 // Reads one "pictures" entry; on a problem returns false and says why.
-bool parsePictureLook(const std::string& name, const nlohmann::json& entry, PictureLook& out, std::string& error);
+bool parsePictureLook(const std::string& name, const DataValue& entry, PictureLook& out, std::string& error);
 
 // The catalog's pictures, parsed once each.
 class PictureLibrary : public GameSystem {
@@ -81,7 +81,7 @@ private:
 // Scene data names the entry: "picture": "PonyBody"; null or "" is none.
 template <>
 struct FieldCodec<Picture> {
-    static void load(Picture& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
+    static void load(Picture& v, const DataValue& j, LoadContext& ctx, const std::string& where);
     static void copy(Picture& d, const Picture& s, const RemapContext&) { d = s; }
 };
 

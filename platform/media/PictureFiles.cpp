@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/data/Catalog.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 

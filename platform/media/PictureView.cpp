@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PlaneMap.h"
 
 namespace careday {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/core/Game.h"
+#include "platform/data/CatalogEntries.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/CatalogEntry.h"
 
 namespace careday {
@@ -71,11 +73,13 @@ std::optional<int> turnFromZero(int first, int end, const auto& component) {
 
 }  // namespace
 
-void FieldCodec<MaskMode>::load(MaskMode& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
+void FieldCodec<MaskMode>::load(MaskMode& v, const DataValue& data, LoadContext& ctx, const std::string& where) {
+    const nlohmann::json& j = data;
     loadNamedEnum(v, j, ctx, where, kMaskModeNames);
 }
 
-void FieldCodec<MaskShape>::load(MaskShape& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
+void FieldCodec<MaskShape>::load(MaskShape& v, const DataValue& data, LoadContext& ctx, const std::string& where) {
+    const nlohmann::json& j = data;
     loadNamedEnum(v, j, ctx, where, kMaskShapeNames);
 }
 

@@ -10,6 +10,8 @@
 
 namespace careday {
 
+struct DataValue;
+
 class Game;
 
 // How a picture meets the masks: not at all, shown only where a mask covers
@@ -17,7 +19,7 @@ class Game;
 enum class MaskMode { none, insideMasks, outsideMasks };
 template <>
 struct FieldCodec<MaskMode> {
-    static void load(MaskMode& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
+    static void load(MaskMode& v, const DataValue& j, LoadContext& ctx, const std::string& where);
     static void copy(MaskMode& d, const MaskMode& s, const RemapContext&) { d = s; }
 };
 // The whole rule of the modes, for one point.
@@ -26,7 +28,7 @@ bool maskModeAllows(MaskMode mode, bool coveredByMask);
 enum class MaskShape { box, ellipse };
 template <>
 struct FieldCodec<MaskShape> {
-    static void load(MaskShape& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
+    static void load(MaskShape& v, const DataValue& j, LoadContext& ctx, const std::string& where);
     static void copy(MaskShape& d, const MaskShape& s, const RemapContext&) { d = s; }
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/data/CatalogEntries.h"
+#include "platform/data/FieldCodec.h"
+
 namespace careday {
 
 namespace {
@@ -19,11 +22,13 @@ constexpr std::array<EnumName<ToneWave>, 5> kWaveNames{{
 
 }  // namespace
 
-void FieldCodec<ToneWave>::load(ToneWave& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
+void FieldCodec<ToneWave>::load(ToneWave& v, const DataValue& data, LoadContext& ctx, const std::string& where) {
+    const nlohmann::json& j = data;
     loadNamedEnum(v, j, ctx, where, kWaveNames);
 }
 
-bool SoundDef::parse(Game& game, const nlohmann::json& entry, SoundDef& out, std::string& error) {
+bool SoundDef::parse(Game& game, const DataValue& data, SoundDef& out, std::string& error) {
+    const nlohmann::json& entry = data;
     EntryParseContext ctx(&game);
     if (!entry.is_object()) {
         error = "expected an object {\"file\", \"length\"} or {\"pitch\", \"length\", ...}, found " +

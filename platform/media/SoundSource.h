@@ -11,10 +11,12 @@
 
 namespace careday {
 
+struct DataValue;
+
 enum class ToneWave { sine, square, triangle, saw, noise };
 template <>
 struct FieldCodec<ToneWave> {
-    static void load(ToneWave& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
+    static void load(ToneWave& v, const DataValue& j, LoadContext& ctx, const std::string& where);
     static void copy(ToneWave& d, const ToneWave& s, const RemapContext&) { d = s; }
 };
 
@@ -37,7 +39,7 @@ struct SoundDef {
     float release = kDefaultRelease;
 
     bool isTone() const { return file.empty(); }
-    static bool parse(Game& game, const nlohmann::json& entry, SoundDef& out, std::string& error);
+    static bool parse(Game& game, const DataValue& entry, SoundDef& out, std::string& error);
 };
 using SoundClip = Named<SoundDef>;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/physics/OverlapPass.h"
 
 namespace careday {

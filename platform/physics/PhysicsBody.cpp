@@ -4,6 +4,8 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/CatalogEntries.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/CatalogEntry.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -16,7 +18,8 @@ constexpr std::array<EnumName<BodyKind>, 2> kBodyKindNames{{
 }};
 }  // namespace
 
-void FieldCodec<BodyKind>::load(BodyKind& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
+void FieldCodec<BodyKind>::load(BodyKind& v, const DataValue& data, LoadContext& ctx, const std::string& where) {
+    const nlohmann::json& j = data;
     loadNamedEnum(v, j, ctx, where, kBodyKindNames);
 }
 

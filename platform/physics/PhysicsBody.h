@@ -7,12 +7,14 @@
 
 namespace careday {
 
+struct DataValue;
+
 // A dynamic body falls under gravity and is pushed by contacts; a static one
 // (ground, walls) stays where its object is put.
 enum class BodyKind { dynamic, fixed };
 template <>
 struct FieldCodec<BodyKind> {
-    static void load(BodyKind& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where);
+    static void load(BodyKind& v, const DataValue& j, LoadContext& ctx, const std::string& where);
     static void copy(BodyKind& d, const BodyKind& s, const RemapContext&) { d = s; }
 };
 

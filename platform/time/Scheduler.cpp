@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Reflection.h"
+#include "platform/time/SequenceBinding.h"
 
 namespace careday {
 

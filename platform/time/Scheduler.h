@@ -24,6 +24,8 @@ namespace careday {
 // made anywhere in the Timers stage first in the next frame, so a pass always ends.
 //
 // Main thread only; MainThreadQueue is the way in from other threads.
+struct MethodInfo;
+
 class Scheduler : public GameSystem {
 public:
     explicit Scheduler(Game& game);

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "platform/core/ObjectScript.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
+#include "platform/core/ScriptFault.h"
 
 namespace careday {
 
@@ -49,7 +49,7 @@ struct SequenceLife;
 //   its own name) lets the step run to its end; the frame goes after it.
 //
 // In describe(), addSequence(c, "Name", &C::Name) lets startByName and
-// scene-data bindings start it by name.
+// scene-data bindings start it by name (platform/time/SequenceBinding.h).
 
 enum class WaitKind : std::uint8_t { GameSeconds, RealSeconds, NextFrame, EndOfFrame };
 
@@ -203,7 +203,6 @@ struct SequenceNames {
 // Takes the sequence and runs its first step (Scheduler.cpp). byName: it can
 // be ended by stopByName(label).
 SequenceHandle launchSequence(ObjectScript& owner, Sequence sequence, const std::string* label, bool byName);
-void markSequenceMethod(const TypeInfo& kind, const std::string& name);
 
 }  // namespace detail
 
@@ -224,49 +223,6 @@ template <class... P, class... A>
 SequenceHandle startSequence(ObjectScript* owner, Sequence (*fn)(P...), A&&... args) {
     if (!owner || !fn) throw ScriptFault("startSequence without a script or a routine");
     return detail::launchSequence(*owner, fn(std::forward<A>(args)...), nullptr, false);
-}
-
-// Starts a sequence registered with addSequence under that name, with an
-// optional argument; stopByName(name) ends it. A name the kind never
-// registered faults in the caller.
-void startByName(ObjectScript* owner, std::string_view name, CallArg arg = {});
-// Ends every running sequence that the script started by that name. A copy
-// that stops itself runs its current step to the end; a copy started after
-// the stop runs on.
-void stopByName(ObjectScript* owner, std::string_view name);
-
-// In describe(): registers a member coroutine under a name, so startByName and
-// scene-data bindings can start it: addSequence(c, "AnimBottle", &C::AnimBottle).
-// At most one argument, of a kind a bound call can carry.
-template <class C>
-void addSequence(ClassBuilder<C>& c, const std::string& name, Sequence (C::*fn)()) {
-    const std::string* label = detail::SequenceNames<Sequence (C::*)()>::add(fn, name);
-    MethodInfo m;
-    m.name = name;
-    m.arg = ArgKind::None;
-    m.invoke = [fn, label](Part& p, const CallArg&) {
-        C& self = static_cast<C&>(p);
-        detail::launchSequence(self, (self.*fn)(), label, true);
-    };
-    c.customMethod(std::move(m));
-    detail::markSequenceMethod(c.info(), name);
-}
-
-template <class C, class A>
-    requires detail::kKeepableParameter<A>
-void addSequence(ClassBuilder<C>& c, const std::string& name, Sequence (C::*fn)(A)) {
-    const std::string* label = detail::SequenceNames<Sequence (C::*)(A)>::add(fn, name);
-    MethodInfo m;
-    m.name = name;
-    m.arg = ArgAdapter<A>::kind;
-    if constexpr (ArgAdapter<A>::kind == ArgKind::Part)
-        m.partKind = [] { return Registry::instance().of<typename A::element_type>(); };
-    m.invoke = [fn, label](Part& p, const CallArg& a) {
-        C& self = static_cast<C&>(p);
-        detail::launchSequence(self, (self.*fn)(ArgAdapter<A>::get(a)), label, true);
-    };
-    c.customMethod(std::move(m));
-    detail::markSequenceMethod(c.info(), name);
 }
 
 }  // namespace careday

@@ -1,7 +1,11 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Reflection.h"
 
 namespace careday {
+
+struct DataValue;
 
 // What a tween does when it reaches its end, by the number the scene data
 // stores.
@@ -21,11 +25,7 @@ constexpr LoopKind loopFromNumber(int n) {
 // Script fields of this kind load a number out of range as none.
 template <>
 struct FieldCodec<LoopKind> {
-    static void load(LoopKind& v, const nlohmann::json& j, LoadContext& ctx, const std::string& where) {
-        int n = static_cast<int>(v);
-        FieldCodec<int>::load(n, j, ctx, where);
-        v = loopFromNumber(n);
-    }
+    static void load(LoopKind& v, const DataValue& data, LoadContext& ctx, const std::string& where);
     static void copy(LoopKind& d, const LoopKind& s, const RemapContext&) { d = s; }
 };
 

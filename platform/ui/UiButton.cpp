@@ -1,4 +1,5 @@
 #include "platform/ui/UiButton.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/ui/UiGroup.h"
 
 #include "platform/core/Game.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/UiGroup.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UiRect.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/ui/UiWidget.h"
 
 namespace careday {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/services/MathUtil.h"
 #include "platform/ui/UiPointer.h"
 

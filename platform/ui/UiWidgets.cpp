@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/data/FieldCodec.h"
 #include "platform/services/MathUtil.h"
 
 namespace careday {

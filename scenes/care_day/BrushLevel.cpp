@@ -1,11 +1,13 @@
 #include "scenes/care_day/BrushLevel.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/MotionMachine.h"
 #include "platform/media/PictureView.h"
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/care_day/SpaDrag.h"
 #include "shell/ScaleHelper2.h"

@@ -1,6 +1,7 @@
 #include "scenes/care_day/EatingDrag.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/MotionMachine.h"
 #include "platform/media/PictureView.h"

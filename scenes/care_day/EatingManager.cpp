@@ -1,7 +1,9 @@
 #include "scenes/care_day/EatingManager.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/care_day/EatingDrag.h"
 #include "scenes/care_day/FeedingSlots.h"

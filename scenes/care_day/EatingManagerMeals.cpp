@@ -8,6 +8,7 @@
 #include "platform/media/MotionMachine.h"
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/care_day/EatingDrag.h"

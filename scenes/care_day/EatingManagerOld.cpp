@@ -1,8 +1,10 @@
 #include "scenes/care_day/EatingManagerOld.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/care_day/EatingDrag.h"
 #include "scenes/care_day/EatingManager.h"

@@ -1,6 +1,7 @@
 #include "scenes/care_day/ScreenCanvas.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/input/ViewCamera.h"
 #include "platform/input/Viewport.h"
 

@@ -1,6 +1,7 @@
 #include "scenes/care_day/SpaDrag.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/SoundSource.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/care_day/BrushLevel.h"

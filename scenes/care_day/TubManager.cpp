@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/input/ViewCamera.h"
 #include "platform/input/Viewport.h"
 #include "platform/media/ClipPlayer.h"
@@ -10,6 +11,7 @@
 #include "platform/media/PictureView.h"
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/care_day/SpaDrag.h"

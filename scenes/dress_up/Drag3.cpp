@@ -4,6 +4,7 @@
 #include <exception>
 #include <span>
 
+#include "platform/data/FieldCodec.h"
 #include "shell/DragMotion.h"
 
 #include "platform/core/Game.h"

@@ -1,7 +1,9 @@
 #include "scenes/dress_up/DressUpManager.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/dress_up/MakeUpManager.h"

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/data/FieldCodec.h"
 #include "shell/DragMotion.h"
 #include "platform/core/Game.h"
 #include "platform/input/PointerInput.h"

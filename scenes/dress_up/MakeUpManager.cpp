@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/SoundSource.h"
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "shell/Ballon.h"

@@ -1,6 +1,7 @@
 #include "scenes/dress_up/MakeUpNew.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/tween/Tweener.h"
 
 namespace careday {

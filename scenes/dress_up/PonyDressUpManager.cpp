@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PictureView.h"
 #include "platform/services/IndexNamedButton.h"
 #include "platform/tween/Tweener.h"

@@ -1,6 +1,7 @@
 #include "scenes/girl_salon/ClipEventCall.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday {
 

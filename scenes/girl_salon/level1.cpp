@@ -4,8 +4,10 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "shell/ScaleHelper2.h"
 

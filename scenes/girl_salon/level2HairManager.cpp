@@ -4,11 +4,13 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PictureView.h"
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
 #include "platform/services/MathUtil.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "shell/RotateHelper.h"

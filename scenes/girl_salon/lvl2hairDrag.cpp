@@ -1,6 +1,7 @@
 #include "scenes/girl_salon/lvl2hairDrag.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/physics/HitBox.h"
 #include "scenes/girl_salon/level2HairManager.h"
 #include "shell/DragMotion.h"

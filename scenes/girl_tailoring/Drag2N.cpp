@@ -1,6 +1,7 @@
 #include "scenes/girl_tailoring/Drag2N.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/input/PointerInput.h"
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"

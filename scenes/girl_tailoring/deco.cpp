@@ -4,6 +4,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/services/IndexNamedButton.h"
 #include "platform/services/MathUtil.h"
 #include "platform/tween/Tweener.h"

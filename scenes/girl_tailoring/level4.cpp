@@ -1,6 +1,8 @@
 #include "scenes/girl_tailoring/level4.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
+#include "platform/time/SequenceBinding.h"
 
 namespace careday {
 

@@ -1,6 +1,7 @@
 #include "scenes/girl_tailoring/level4DragTool.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/MotionMachine.h"

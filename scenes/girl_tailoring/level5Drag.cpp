@@ -1,6 +1,7 @@
 #include "scenes/girl_tailoring/level5Drag.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/physics/HitBox.h"
 #include "scenes/girl_tailoring/level5.h"
 #include "shell/DragMotion.h"

@@ -1,8 +1,10 @@
 #include "scenes/horse_house/Level4BManager.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/horse_house/Level4Drag.h"
 #include "scenes/horse_house/Level4Manager.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/services/IndexNamedButton.h"
 #include "scenes/horse_house/Level4BManager.h"
 #include "scenes/horse_house/Level4Manager.h"

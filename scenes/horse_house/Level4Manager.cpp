@@ -4,11 +4,13 @@
 #include <array>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/MotionMachine.h"
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/MathUtil.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/horse_house/Level4Drag.h"

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/services/IndexNamedButton.h"
 #include "scenes/horse_house/Level5Manager.h"
 #include "platform/tween/Tweener.h"

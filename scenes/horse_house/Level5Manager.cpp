@@ -3,8 +3,10 @@
 #include <exception>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/horse_house/Level5Drag.h"
 #include "shell/Fly.h"

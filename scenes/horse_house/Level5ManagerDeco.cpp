@@ -7,6 +7,7 @@
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/horse_house/Level5Drag.h"

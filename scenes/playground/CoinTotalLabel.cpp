@@ -1,6 +1,7 @@
 #include "scenes/playground/CoinTotalLabel.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/ui/UiWidgets.h"
 
 namespace careday {

@@ -1,6 +1,7 @@
 #include "scenes/playground/MakingDrag.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/input/PointerInput.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/MotionMachine.h"

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
 #include "platform/services/MathUtil.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/playground/MakingDrag.h"

@@ -4,6 +4,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/media/EffectEmitter.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/playground/PlayManager.h"
 #include "shell/SoundsManagerr.h"

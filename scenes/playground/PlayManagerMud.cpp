@@ -8,6 +8,7 @@
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "platform/ui/UiWidgets.h"

@@ -4,6 +4,7 @@
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/MotionMachine.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "platform/ui/UiWidgets.h"

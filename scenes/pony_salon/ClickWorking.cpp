@@ -1,8 +1,10 @@
 #include "scenes/pony_salon/ClickWorking.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/SoundSource.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "shell/HoldToRun.h"
 #include "scenes/pony_salon/Level1Manager.h"

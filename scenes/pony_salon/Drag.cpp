@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/physics/HitBox.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/pony_salon/Level1B.h"

@@ -1,5 +1,7 @@
 #include "scenes/pony_salon/Drag2.h"
 
+#include "platform/data/FieldCodec.h"
+#include "platform/time/SequenceBinding.h"
 #include "shell/DragMotion.h"
 #include <span>
 

@@ -1,6 +1,7 @@
 #include "scenes/pony_salon/Level1B.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/MotionMachine.h"
 #include "platform/media/RevealMask.h"
@@ -8,6 +9,7 @@
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
 #include "platform/time/Scheduler.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/pony_salon/Drag.h"

@@ -4,6 +4,7 @@
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiButton.h"
 #include "scenes/pony_salon/Level1B.h"

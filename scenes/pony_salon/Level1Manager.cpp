@@ -4,9 +4,11 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PictureView.h"
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/pony_salon/Drag2.h"
 #include "shell/AdvertisingController.h"

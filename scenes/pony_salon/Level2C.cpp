@@ -3,8 +3,10 @@
 #include <cstddef>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "platform/ui/UiWidgets.h"

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "scenes/pony_salon/Level2C.h"
 #include "scenes/pony_salon/Level2Manager.h"
 #include "shell/DragMotion.h"

@@ -1,9 +1,11 @@
 #include "scenes/pony_salon/Level2Manager.h"
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "platform/ui/UiWidgets.h"

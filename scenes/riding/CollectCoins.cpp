@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/tween/Tweener.h"
 
 namespace careday {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/PictureView.h"
 
 namespace careday {

@@ -3,6 +3,7 @@
 
 #include "platform/core/ObjectScript.h"
 #include "platform/core/Reflection.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday::test {
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/Reflection.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/data/SceneLoader.h"
 #include "tests/support/TempDir.h"
 

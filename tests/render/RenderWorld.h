@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/data/FieldCodec.h"
 #include "platform/input/Viewport.h"
 #include "platform/media/PictureView.h"
 #include "platform/render/Canvas.h"

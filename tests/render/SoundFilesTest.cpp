@@ -13,6 +13,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/data/Catalog.h"
+#include "platform/data/CatalogEntries.h"
 #include "platform/media/SoundSource.h"
 #include "platform/render/AudioMixer.h"
 #include "platform/render/SdlAudio.h"

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "platform/ads/AdSdk.h"
+#include "platform/data/CatalogEntries.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"
 #include "platform/render/DrawList.h"

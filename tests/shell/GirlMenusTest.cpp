@@ -6,6 +6,7 @@
 
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/SoundSource.h"
+#include "platform/services/Config.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiWidgets.h"

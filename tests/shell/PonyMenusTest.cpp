@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/ads/AdSdk.h"
+#include "platform/data/CatalogEntries.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
+#include "platform/services/Config.h"
 #include "platform/ui/UiWidgets.h"
 #include "shell/Ballon.h"
 #include "shell/MainManager.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Catalog.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/media/SoundSource.h"
 
 namespace careday::test {

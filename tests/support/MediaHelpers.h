@@ -5,6 +5,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/Reflection.h"
+#include "platform/data/FieldCodec.h"
 
 namespace careday::test {
 

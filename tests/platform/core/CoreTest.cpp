@@ -6,6 +6,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/Reflection.h"
+#include "platform/data/FieldCodec.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/core/Reflection.h"
+#include "platform/data/FieldCodec.h"
 
 // Small script and part kinds that the scene files of these tests use.
 namespace careday::test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/FieldCodec.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/PictureView.h"
 #include "tests/support/MediaHelpers.h"

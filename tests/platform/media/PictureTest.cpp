@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/FieldCodec.h"
 #include "platform/media/Picture.h"
 #include "platform/media/PictureView.h"
 #include "tests/support/MediaHelpers.h"

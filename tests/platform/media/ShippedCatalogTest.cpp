@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/Catalog.h"
+#include "platform/data/CatalogEntries.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/MotionMachine.h"

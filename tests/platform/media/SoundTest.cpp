@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/data/Catalog.h"
+#include "platform/data/CatalogEntries.h"
 #include "platform/media/SoundSource.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"

@@ -10,6 +10,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Sequence.h"
+#include "platform/time/SequenceBinding.h"
 #include "tests/support/TestWorld.h"
 
 using namespace careday;

@@ -1,3 +1,4 @@
+#include "platform/data/FieldCodec.h"
 #include "platform/tween/Tweener.h"
 
 #include <gtest/gtest.h>

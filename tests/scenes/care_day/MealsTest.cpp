@@ -6,6 +6,7 @@
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
 #include "platform/time/Sequence.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
 #include "shell/ScaleHelper2.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/data/CatalogEntries.h"
 #include "platform/input/ViewCamera.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/MotionMachine.h"

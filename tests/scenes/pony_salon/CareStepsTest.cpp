@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/CatalogEntries.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"
 #include "platform/media/RevealMask.h"

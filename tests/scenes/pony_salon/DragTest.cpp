@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/CatalogEntries.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"

@@ -5,6 +5,7 @@
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"
 #include "platform/physics/HitBox.h"
+#include "platform/time/SequenceBinding.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Level1Manager.h"

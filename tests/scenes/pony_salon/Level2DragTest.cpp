@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/CatalogEntries.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
