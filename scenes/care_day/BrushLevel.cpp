@@ -10,8 +10,8 @@
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/care_day/SpaDrag.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -8,11 +8,11 @@
 #include "platform/physics/HitBox.h"
 #include "scenes/care_day/EatingManager.h"
 #include "scenes/care_day/EatingManagerOld.h"
-#include "shell/DragMotion.h"
-#include "shell/MoveHelperGen.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/hints/MoveHelperGen.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -15,8 +15,8 @@
 #include "scenes/care_day/EatingManager.h"
 #include "scenes/care_day/EatingManagerOld.h"
 #include "scenes/care_day/FeedingSlots.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

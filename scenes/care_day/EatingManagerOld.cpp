@@ -9,11 +9,11 @@
 #include "scenes/care_day/EatingDrag.h"
 #include "scenes/care_day/EatingManager.h"
 #include "scenes/care_day/FeedingSlots.h"
-#include "shell/HoldToRun.h"
-#include "shell/MoveHelperGen.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/HoldToRun.h"
+#include "shell/hints/MoveHelperGen.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -6,8 +6,8 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/care_day/EatingManager.h"
 #include "scenes/care_day/EatingManagerOld.h"
-#include "shell/HoldToRun.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/HoldToRun.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -7,7 +7,7 @@
 #include "platform/services/IndexNamedButton.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/care_day/EatingManagerOld.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

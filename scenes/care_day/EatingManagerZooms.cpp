@@ -16,9 +16,9 @@
 #include "scenes/care_day/EatingDrag.h"
 #include "scenes/care_day/EatingManager.h"
 #include "scenes/care_day/EatingManagerOld.h"
-#include "shell/HoldToRun.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/HoldToRun.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -7,10 +7,10 @@
 #include "scenes/care_day/BrushLevel.h"
 #include "scenes/care_day/ComotLevel.h"
 #include "scenes/care_day/TubManager.h"
-#include "shell/DragMotion.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/data/FieldCodec.h"
-#include "shell/DragMotion.h"
+#include "shell/drag/DragMotion.h"
 
 #include "platform/core/Game.h"
 #include "platform/input/PointerInput.h"
@@ -19,9 +19,9 @@
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/dress_up/MakeUpManager.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

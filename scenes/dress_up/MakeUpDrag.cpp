@@ -2,9 +2,8 @@
 
 #include <exception>
 
-#include "platform/data/FieldCodec.h"
-#include "shell/DragMotion.h"
 #include "platform/core/Game.h"
+#include "platform/data/FieldCodec.h"
 #include "platform/input/PointerInput.h"
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/MotionMachine.h"
@@ -16,9 +15,10 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/dress_up/DressUpManager.h"
 #include "scenes/dress_up/MakeUpManager.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -4,16 +4,16 @@
 
 #include "platform/core/Game.h"
 #include "platform/data/FieldCodec.h"
-#include "platform/media/SoundSource.h"
 #include "platform/media/RevealMask.h"
+#include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
 #include "platform/services/IndexNamedButton.h"
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
-#include "shell/Ballon.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/motion/Ballon.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

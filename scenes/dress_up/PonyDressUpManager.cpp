@@ -8,7 +8,7 @@
 #include "platform/services/IndexNamedButton.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

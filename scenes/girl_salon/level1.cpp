@@ -9,7 +9,7 @@
 #include "platform/physics/HitBox.h"
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 
 namespace careday {
 

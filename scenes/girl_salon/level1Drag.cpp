@@ -11,8 +11,8 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/girl_salon/level1.h"
-#include "shell/DragMotion.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/hints/ScaleHelper2.h"
 
 namespace careday {
 

@@ -11,9 +11,9 @@
 #include "platform/ui/UiSelection.h"
 #include "scenes/girl_salon/level1.h"
 #include "scenes/girl_salon/level1Drag.h"
-#include "shell/DragMotion.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/MusicSwitch.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/MusicSwitch.h"
 
 namespace careday {
 

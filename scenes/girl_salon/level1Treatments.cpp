@@ -10,7 +10,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/girl_salon/level1.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 
 namespace careday {
 

@@ -7,7 +7,7 @@
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
 #include "scenes/girl_salon/level1.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 
 namespace careday {
 

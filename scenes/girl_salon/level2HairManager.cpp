@@ -13,8 +13,8 @@
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
 
 namespace careday {
 

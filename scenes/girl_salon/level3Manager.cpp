@@ -11,9 +11,9 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/pony_salon/Drag.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
-#include "shell/MusicSwitch.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/MusicSwitch.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

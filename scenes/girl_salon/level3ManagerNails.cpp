@@ -13,8 +13,8 @@
 #include "platform/tween/Tweener.h"
 #include "scenes/girl_salon/level3Manager.h"
 #include "scenes/pony_salon/Drag.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

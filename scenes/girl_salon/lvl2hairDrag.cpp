@@ -4,7 +4,7 @@
 #include "platform/data/FieldCodec.h"
 #include "platform/physics/HitBox.h"
 #include "scenes/girl_salon/level2HairManager.h"
-#include "shell/DragMotion.h"
+#include "shell/drag/DragMotion.h"
 
 namespace careday {
 

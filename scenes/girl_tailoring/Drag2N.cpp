@@ -10,7 +10,7 @@
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/girl_tailoring/level4.h"
-#include "shell/DragMotion.h"
+#include "shell/drag/DragMotion.h"
 
 namespace careday {
 

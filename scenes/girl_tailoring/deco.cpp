@@ -9,7 +9,7 @@
 #include "platform/services/MathUtil.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -11,7 +11,7 @@
 #include "platform/tween/Tweener.h"
 #include "scenes/girl_tailoring/level4.h"
 #include "scenes/girl_tailoring/level4DragTool.h"
-#include "shell/RotateHelper.h"
+#include "shell/hints/RotateHelper.h"
 
 namespace careday {
 

@@ -8,10 +8,10 @@
 #include "platform/media/SoundSource.h"
 #include "platform/physics/HitBox.h"
 #include "scenes/girl_tailoring/level4.h"
-#include "shell/DragMotion.h"
-#include "shell/Rotate.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/motion/Rotate.h"
 
 namespace careday {
 

@@ -16,8 +16,8 @@
 #include "platform/ui/UiSelection.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/girl_tailoring/level4.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/MusicSwitch.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/MusicSwitch.h"
 
 namespace careday {
 

@@ -12,8 +12,8 @@
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
-#include "shell/MusicSwitch.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/MusicSwitch.h"
 
 namespace careday {
 

@@ -4,7 +4,7 @@
 #include "platform/data/FieldCodec.h"
 #include "platform/physics/HitBox.h"
 #include "scenes/girl_tailoring/level5.h"
-#include "shell/DragMotion.h"
+#include "shell/drag/DragMotion.h"
 
 namespace careday {
 

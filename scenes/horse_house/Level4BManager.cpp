@@ -8,7 +8,7 @@
 #include "platform/tween/Tweener.h"
 #include "scenes/horse_house/Level4Drag.h"
 #include "scenes/horse_house/Level4Manager.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

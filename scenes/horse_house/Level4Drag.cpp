@@ -9,8 +9,8 @@
 #include "platform/services/IndexNamedButton.h"
 #include "scenes/horse_house/Level4BManager.h"
 #include "scenes/horse_house/Level4Manager.h"
-#include "shell/DragMotion.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

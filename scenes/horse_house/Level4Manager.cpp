@@ -8,14 +8,14 @@
 #include "platform/media/MotionMachine.h"
 #include "platform/media/RevealMask.h"
 #include "platform/physics/HitBox.h"
-#include "platform/services/MathUtil.h"
 #include "platform/services/IndexNamedButton.h"
+#include "platform/services/MathUtil.h"
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/horse_house/Level4Drag.h"
-#include "shell/Rotate.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/motion/Rotate.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -6,11 +6,11 @@
 #include "platform/core/Game.h"
 #include "platform/data/FieldCodec.h"
 #include "platform/services/IndexNamedButton.h"
-#include "scenes/horse_house/Level5Manager.h"
 #include "platform/tween/Tweener.h"
-#include "shell/DragMotion.h"
-#include "shell/HeartBeatAnimationEffect.h"
-#include "shell/SoundsManagerr.h"
+#include "scenes/horse_house/Level5Manager.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/motion/HeartBeatAnimationEffect.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

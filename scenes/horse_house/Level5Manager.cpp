@@ -9,10 +9,10 @@
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/horse_house/Level5Drag.h"
-#include "shell/Fly.h"
-#include "shell/HeartBeatAnimationEffect.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/motion/Fly.h"
+#include "shell/motion/HeartBeatAnimationEffect.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -12,9 +12,9 @@
 #include "platform/ui/UiSelection.h"
 #include "scenes/horse_house/Level5Drag.h"
 #include "scenes/horse_house/Level5Manager.h"
-#include "shell/HeartBeatAnimationEffect.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/motion/HeartBeatAnimationEffect.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -9,8 +9,8 @@
 #include "platform/tween/Tweener.h"
 #include "scenes/horse_house/Level5Drag.h"
 #include "scenes/horse_house/Level5Manager.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -13,8 +13,8 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/playground/MakingDrag.h"
-#include "shell/Bubble.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/motion/Bubble.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

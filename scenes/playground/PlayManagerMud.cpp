@@ -14,8 +14,8 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/playground/MakingDrag.h"
 #include "scenes/playground/PlayManager.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

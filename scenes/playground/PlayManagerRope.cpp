@@ -9,7 +9,7 @@
 #include "platform/ui/UiSelection.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/playground/PlayManager.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -6,9 +6,9 @@
 #include "platform/media/SoundSource.h"
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
-#include "shell/HoldToRun.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/HoldToRun.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -8,8 +8,8 @@
 #include "platform/tween/Tweener.h"
 #include "scenes/pony_salon/Level1B.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/DragMotion.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

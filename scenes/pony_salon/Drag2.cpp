@@ -2,7 +2,7 @@
 
 #include "platform/data/FieldCodec.h"
 #include "platform/time/SequenceBinding.h"
-#include "shell/DragMotion.h"
+#include "shell/drag/DragMotion.h"
 #include <span>
 
 #include "platform/core/Game.h"
@@ -20,9 +20,9 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Level1B.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -13,11 +13,11 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiSelection.h"
 #include "scenes/pony_salon/Drag.h"
-#include "shell/HoldToRun.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/PunchRotation.h"
-#include "shell/RotateHelper.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/HoldToRun.h"
+#include "shell/hints/PunchRotation.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -11,10 +11,10 @@
 #include "platform/time/SequenceBinding.h"
 #include "platform/tween/Tweener.h"
 #include "scenes/pony_salon/Drag2.h"
-#include "shell/AdvertisingController.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/ads/AdvertisingController.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

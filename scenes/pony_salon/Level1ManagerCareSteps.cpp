@@ -13,9 +13,9 @@
 #include "scenes/pony_salon/Drag.h"
 #include "scenes/pony_salon/Drag2.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -4,7 +4,7 @@
 #include "platform/ui/UiSelection.h"
 #include "scenes/pony_salon/Level1B.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

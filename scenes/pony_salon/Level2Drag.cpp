@@ -6,8 +6,8 @@
 #include "platform/data/FieldCodec.h"
 #include "scenes/pony_salon/Level2C.h"
 #include "scenes/pony_salon/Level2Manager.h"
-#include "shell/DragMotion.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/drag/DragMotion.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

@@ -11,8 +11,8 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Level1Manager.h"
 #include "scenes/pony_salon/Level2Drag.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 
 namespace careday {
 

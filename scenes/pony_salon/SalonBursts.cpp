@@ -1,7 +1,7 @@
 #include "platform/media/EffectEmitter.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/Ballon.h"
-#include "shell/Bubble.h"
+#include "shell/motion/Ballon.h"
+#include "shell/motion/Bubble.h"
 
 namespace careday {
 

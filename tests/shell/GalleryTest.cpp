@@ -7,7 +7,7 @@
 
 #include "platform/core/Reflection.h"
 #include "platform/data/Catalog.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/shell/ShellScene.h"
 #include "tests/support/DataScenes.h"
 #include "tests/support/MediaHelpers.h"

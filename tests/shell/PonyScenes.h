@@ -6,7 +6,7 @@
 
 #include "platform/core/Game.h"
 #include "platform/data/SceneLoader.h"
-#include "shell/Ballon.h"
+#include "shell/motion/Ballon.h"
 #include "tests/support/TestWorld.h"
 
 namespace careday::test {

@@ -5,8 +5,8 @@
 #include "platform/media/MotionMachine.h"
 #include "platform/media/SoundSource.h"
 #include "platform/services/AppServices.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/care_day/BathPlay.h"
 
 using namespace careday;

@@ -4,7 +4,7 @@
 
 #include "platform/media/MotionMachine.h"
 #include "scenes/care_day/BrushLevel.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/scenes/care_day/BathPlay.h"
 
 using namespace careday;

@@ -9,7 +9,7 @@
 #include "platform/physics/HitBox.h"
 #include "platform/services/MathUtil.h"
 #include "platform/ui/UiScrollView.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/care_day/FeedingPlay.h"
 
 using namespace careday;

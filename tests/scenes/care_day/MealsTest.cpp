@@ -9,8 +9,8 @@
 #include "platform/time/SequenceBinding.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/care_day/MealsPlay.h"
 
 using namespace careday;

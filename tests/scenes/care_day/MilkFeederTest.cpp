@@ -9,9 +9,9 @@
 #include "platform/services/MathUtil.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
-#include "shell/MoveHelperGen.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/MoveHelperGen.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/care_day/FeedingPlay.h"
 #include "tests/support/Waits.h"
 

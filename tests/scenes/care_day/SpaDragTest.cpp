@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/media/SoundSource.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/care_day/BathPlay.h"
 
 using namespace careday;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "scenes/care_day/ComotLevel.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/scenes/care_day/BathPlay.h"
 
 using namespace careday;

@@ -9,7 +9,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/care_day/MealsPlay.h"
 
 using namespace careday;

@@ -8,7 +8,7 @@
 #include "platform/core/Game.h"
 #include "platform/media/SoundSource.h"
 #include "platform/tween/Tweener.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"

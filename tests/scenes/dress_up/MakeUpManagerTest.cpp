@@ -11,8 +11,8 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/dress_up/MakeUpManager.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/dress_up/DressUpScenes.h"
 
 using namespace careday;

@@ -13,7 +13,7 @@
 #include "platform/physics/HitBox.h"
 #include "platform/ui/UiWidget.h"
 #include "scenes/girl_salon/level1.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/support/DataScenes.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"

@@ -11,8 +11,8 @@
 #include "platform/media/SoundSource.h"
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/scenes/girl_salon/HairStylePlay.h"
 
 using namespace careday;

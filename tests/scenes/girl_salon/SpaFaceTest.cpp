@@ -13,7 +13,7 @@
 #include "platform/media/SoundSource.h"
 #include "scenes/girl_salon/SpaRouting.h"
 #include "scenes/pony_salon/Drag.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/girl_salon/SpaPlay.h"
 
 using namespace careday;

@@ -9,7 +9,7 @@
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/SoundSource.h"
 #include "scenes/pony_salon/Drag.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/girl_salon/SpaPlay.h"
 
 using namespace careday;

@@ -12,7 +12,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/RevealMask.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/girl_salon/SpaPlay.h"
 
 using namespace careday;

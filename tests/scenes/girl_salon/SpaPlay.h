@@ -12,7 +12,7 @@
 #include "platform/ui/UiWidget.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/girl_salon/level3Manager.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/support/DataScenes.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"

@@ -12,7 +12,7 @@
 #include "platform/services/AppServices.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Drag.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/girl_salon/SpaPlay.h"
 
 using namespace careday;

@@ -10,7 +10,7 @@
 #include "platform/core/ScriptFault.h"
 #include "platform/media/SoundSource.h"
 #include "platform/ui/UiSelection.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/scenes/girl_tailoring/MakeUpPlay.h"
 #include "tests/support/MediaHelpers.h"
 

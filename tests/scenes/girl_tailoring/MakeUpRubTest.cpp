@@ -9,7 +9,7 @@
 #include "platform/media/SoundSource.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/girl_tailoring/level5Drag.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/scenes/girl_tailoring/MakeUpPlay.h"
 
 using namespace careday;

@@ -8,7 +8,7 @@
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/RevealMask.h"
-#include "shell/Rotate.h"
+#include "shell/motion/Rotate.h"
 #include "tests/scenes/girl_tailoring/TailoringPlay.h"
 
 using namespace careday;

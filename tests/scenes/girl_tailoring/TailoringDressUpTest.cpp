@@ -12,7 +12,7 @@
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"
 #include "platform/ui/UiWidgets.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/scenes/girl_tailoring/TailoringPlay.h"
 
 using namespace careday;

@@ -20,7 +20,7 @@
 #include "scenes/girl_tailoring/deco.h"
 #include "scenes/girl_tailoring/level4.h"
 #include "scenes/girl_tailoring/level4DragTool.h"
-#include "shell/RotateHelper.h"
+#include "shell/hints/RotateHelper.h"
 #include "tests/support/DataScenes.h"
 #include "tests/support/MediaHelpers.h"
 #include "tests/support/PointerDriver.h"

@@ -9,7 +9,7 @@
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/PictureView.h"
 #include "platform/ui/UiWidgets.h"
-#include "shell/Rotate.h"
+#include "shell/motion/Rotate.h"
 #include "tests/scenes/girl_tailoring/TailoringPlay.h"
 
 using namespace careday;

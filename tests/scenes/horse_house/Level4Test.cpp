@@ -11,7 +11,7 @@
 #include "platform/ui/UiSelection.h"
 #include "scenes/horse_house/Level4Drag.h"
 #include "scenes/horse_house/Level4Manager.h"
-#include "shell/Rotate.h"
+#include "shell/motion/Rotate.h"
 #include "tests/scenes/horse_house/HousePlay.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/MediaHelpers.h"

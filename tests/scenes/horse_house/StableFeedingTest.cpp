@@ -7,7 +7,7 @@
 #include "platform/ui/UiWidgets.h"
 #include "scenes/horse_house/Level5Drag.h"
 #include "scenes/horse_house/Level5Manager.h"
-#include "shell/HeartBeatAnimationEffect.h"
+#include "shell/motion/HeartBeatAnimationEffect.h"
 #include "tests/scenes/horse_house/StablePlay.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/MediaHelpers.h"

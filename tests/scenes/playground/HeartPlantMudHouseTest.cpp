@@ -12,8 +12,8 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/playground/MakingDrag.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/playground/PlaygroundPlay.h"
 
 using namespace careday;

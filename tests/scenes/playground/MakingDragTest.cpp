@@ -9,10 +9,10 @@
 #include "platform/physics/HitBox.h"
 #include "platform/ui/UiScrollView.h"
 #include "scenes/playground/MakingDrag.h"
-#include "shell/MoveHelperGen.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/hints/MoveHelperGen.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/playground/PlaygroundPlay.h"
 
 using namespace careday;

@@ -10,7 +10,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/UiWidgets.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/scenes/playground/PlaygroundPlay.h"
 
 using namespace careday;

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "platform/data/CatalogEntries.h"
+#include "platform/input/PressTrigger.h"
 #include "platform/media/EffectEmitter.h"
 #include "platform/media/SoundSource.h"
-#include "platform/input/PressTrigger.h"
 #include "platform/physics/HitBox.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/ClickWorking.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/SoundsManagerr.h"
+#include "shell/sound/SoundsManagerr.h"
 #include "tests/support/MediaHelpers.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"

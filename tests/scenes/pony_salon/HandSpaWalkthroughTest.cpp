@@ -12,9 +12,9 @@
 #include "scenes/pony_salon/Level1Manager.h"
 #include "scenes/pony_salon/Level2C.h"
 #include "scenes/pony_salon/Level2Drag.h"
-#include "shell/RotateHelper.h"
-#include "tests/shell/PonyScenes.h"
+#include "shell/hints/RotateHelper.h"
 #include "tests/scenes/pony_salon/SalonPlay.h"
+#include "tests/shell/PonyScenes.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/DataScenes.h"
 

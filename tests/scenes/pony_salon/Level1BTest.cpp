@@ -20,8 +20,8 @@
 #include "scenes/pony_salon/Drag.h"
 #include "scenes/pony_salon/Level1B.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/PunchRotation.h"
-#include "shell/RotateHelper.h"
+#include "shell/hints/PunchRotation.h"
+#include "shell/hints/RotateHelper.h"
 #include "tests/support/DataScenes.h"
 #include "tests/support/PointerDriver.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ui/UiScrollView.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/pony_salon/Level1Manager.h"
-#include "shell/RotateHelper.h"
+#include "shell/hints/RotateHelper.h"
 #include "tests/scenes/pony_salon/SalonPlay.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/DataScenes.h"

@@ -16,7 +16,7 @@
 #include "scenes/pony_salon/Level1Manager.h"
 #include "scenes/pony_salon/Level2Drag.h"
 #include "scenes/pony_salon/Level2Manager.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/ScaleHelper2.h"
 #include "tests/shell/PonyScenes.h"
 #include "tests/support/MediaHelpers.h"
 #include "tests/support/PointerDriver.h"

@@ -11,9 +11,9 @@
 #include "platform/ui/UiSelection.h"
 #include "platform/ui/UiWidgets.h"
 #include "scenes/riding/HorseChange.h"
-#include "shell/Rotate.h"
-#include "shell/RotateHelper.h"
-#include "shell/ScaleHelper2.h"
+#include "shell/hints/RotateHelper.h"
+#include "shell/hints/ScaleHelper2.h"
+#include "shell/motion/Rotate.h"
 #include "tests/scenes/riding/RidingPlay.h"
 
 using namespace careday;
