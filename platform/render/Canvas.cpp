@@ -256,30 +256,6 @@ struct RowRuns {
     void endRow() { start.push_back(runs.size()); }
 };
 
-void intersect(std::span<const PixelRun> a, std::span<const PixelRun> b, PixelRuns& out) {
-    out.clear();
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const int lo = std::max(a[i].first, b[j].first), hi = std::min(a[i].second, b[j].second);
-        if (lo < hi) out.emplace_back(lo, hi);
-        if (a[i].second < b[j].second) ++i;
-        else ++j;
-    }
-}
-
-void subtract(std::span<const PixelRun> a, std::span<const PixelRun> b, PixelRuns& out) {
-    out.clear();
-    std::size_t j = 0;
-    for (PixelRun run : a) {
-        while (j < b.size() && b[j].second <= run.first) ++j;
-        for (std::size_t k = j; k < b.size() && b[k].first < run.second; ++k) {
-            if (b[k].first > run.first) out.emplace_back(run.first, b[k].first);
-            run.first = std::max(run.first, b[k].second);
-        }
-        if (run.first < run.second) out.push_back(run);
-    }
-}
-
 struct Edge {
     double x0, y0, x1, y1;
     int winding;
@@ -291,6 +267,30 @@ struct Crossing {
 };
 
 }  // namespace
+
+void intersectRuns(std::span<const PixelRun> a, std::span<const PixelRun> b, std::vector<PixelRun>& out) {
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const int lo = std::max(a[i].first, b[j].first), hi = std::min(a[i].second, b[j].second);
+        if (lo < hi) out.emplace_back(lo, hi);
+        if (a[i].second < b[j].second) ++i;
+        else ++j;
+    }
+}
+
+void subtractRuns(std::span<const PixelRun> a, std::span<const PixelRun> b, std::vector<PixelRun>& out) {
+    out.clear();
+    std::size_t j = 0;
+    for (PixelRun run : a) {
+        while (j < b.size() && b[j].second <= run.first) ++j;
+        for (std::size_t k = j; k < b.size() && b[k].first < run.second; ++k) {
+            if (b[k].first > run.first) out.emplace_back(run.first, b[k].first);
+            run.first = std::max(run.first, b[k].second);
+        }
+        if (run.first < run.second) out.push_back(run);
+    }
+}
 
 PixelKeep PixelKeep::ofRuns(PerRun rule) {
     PixelKeep keep;
@@ -650,10 +650,10 @@ ShapeRuns Canvas::innerOutlineRuns(const ShapeStyle& style, const ShapeCorners& 
         if (i < reach || i + reach >= count) deep.clear();
         for (std::ptrdiff_t k = 1; k <= reach && !deep.empty(); ++k)
             for (const std::ptrdiff_t other : {i - k, i + k}) {
-                intersect(deep, narrowed.row(static_cast<std::size_t>(other)), scratch);
+                intersectRuns(deep, narrowed.row(static_cast<std::size_t>(other)), scratch);
                 deep.swap(scratch);
             }
-        subtract(rows.row(static_cast<std::size_t>(i)), deep, line);
+        subtractRuns(rows.row(static_cast<std::size_t>(i)), deep, line);
         for (const PixelRun& run : line) lineRuns.add(y, run.first, run.second);
     }
     return lineRuns;

@@ -40,6 +40,11 @@ struct CanvasColor {
 // Pixels [first, second) of one row.
 using PixelRun = std::pair<int, int>;
 
+// Runs of a row kept in order and apart: the pixels of both lists, and the
+// pixels of a that are not b's, into out.
+void intersectRuns(std::span<const PixelRun> a, std::span<const PixelRun> b, std::vector<PixelRun>& out);
+void subtractRuns(std::span<const PixelRun> a, std::span<const PixelRun> b, std::vector<PixelRun>& out);
+
 // The caller's mask rule: a pixel it does not keep is left as it is. Either
 // asked per pixel centre, or, where the rule can tell whole runs at once,
 // per run of a row (then the canvas asks once for each run it draws). An

@@ -135,32 +135,6 @@ PixelRun meet(PixelRun a, PixelRun b) {
     return {first, std::max(first, std::min(a.second, b.second))};
 }
 
-// The runs of both lists' pixels, into out.
-void intersectRuns(const std::vector<PixelRun>& a, const std::vector<PixelRun>& b, std::vector<PixelRun>& out) {
-    out.clear();
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const PixelRun both = meet(a[i], b[j]);
-        if (both.first < both.second) out.push_back(both);
-        if (a[i].second < b[j].second) ++i;
-        else ++j;
-    }
-}
-
-// The runs of a's pixels that are not b's, into out.
-void subtractRuns(const std::vector<PixelRun>& a, const std::vector<PixelRun>& b, std::vector<PixelRun>& out) {
-    out.clear();
-    std::size_t j = 0;
-    for (PixelRun run : a) {
-        while (j < b.size() && b[j].second <= run.first) ++j;
-        for (std::size_t k = j; k < b.size() && b[k].first < run.second; ++k) {
-            if (b[k].first > run.first) out.emplace_back(run.first, b[k].first);
-            run.first = std::max(run.first, b[k].second);
-        }
-        if (run.first < run.second) out.push_back(run);
-    }
-}
-
 }  // namespace
 
 // Along a row each edge's cross runs one way (every float step is monotonic
