@@ -149,33 +149,47 @@ void BM_ScenePaintAsSvg(benchmark::State& state) {
 BENCHMARK(BM_ScenePaintAsSvg)->DenseRange(0, std::size(kBusiestScenes) - 1)->Unit(benchmark::kMillisecond);
 
 // A scene opened and shown: the game made, the scene file read and built,
-// its first frame stepped and painted with a painter that has drawn nothing
-// yet (every picture is rasterised), against the 16.7 ms frame. Timed by
-// the clock, as the new art is rasterised on several threads: the second
-// argument is how many (0: the painter's own choice, 1: one by one).
+// its first frame stepped and painted, against the 16.7 ms frame. Timed by
+// the clock, as the new art is rasterised on several threads. The second
+// argument is the painter: 0, one that has drawn nothing yet (every picture
+// is rasterised, on the painter's own choice of threads); 1, the same one by
+// one; 2, one kept from the scene's last opening, as the window keeps it
+// (its rasters are drawn already: what the opening costs besides them).
 const char* const kOpenedScenes[] = {"MainMenu", "PlayGround", "Level1B"};
 
+// The scene opened in a new game and its first frame painted by `painter`.
+void openAndPaint(const std::string& name, const std::string& dataDir, FramePainter& painter, Canvas& canvas) {
+    auto loader = std::make_shared<SceneLoader>(dataDir);
+    GameOptions options;
+    options.echoLog = false;
+    options.settingsPath = "/tmp/careday-bench-settings.json";
+    options.dataDir = dataDir;
+    options.firstScene = name;
+    Game game(options);
+    game.scenes().setProvider(loader);
+    game.start();
+    game.step(1.0 / 60.0);
+    DrawList list;
+    buildDrawList(game, list);
+    painter.paint(canvas, list);
+}
+
 void BM_SceneFirstFrame(benchmark::State& state) {
+    constexpr int kKeptPainter = 2;
     const std::string name = kOpenedScenes[state.range(0)];
-    const auto workers = static_cast<unsigned>(state.range(1));
     const std::string dataDir = defaultDataDir();
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
+    FramePainter keptPainter(dataDir);
+    const bool kept = state.range(1) == kKeptPainter;
+    if (kept) openAndPaint(name, dataDir, keptPainter, canvas);
     for (auto _ : state) {
-        auto loader = std::make_shared<SceneLoader>(dataDir);
-        GameOptions options;
-        options.echoLog = false;
-        options.settingsPath = "/tmp/careday-bench-settings.json";
-        options.dataDir = dataDir;
-        options.firstScene = name;
-        Game game(options);
-        game.scenes().setProvider(loader);
-        game.start();
-        game.step(1.0 / 60.0);
-        DrawList list;
-        buildDrawList(game, list);
-        FramePainter painter(dataDir);
-        if (workers > 0) painter.setRasterWorkers(workers);
-        painter.paint(canvas, list);
+        if (kept) {
+            openAndPaint(name, dataDir, keptPainter, canvas);
+        } else {
+            FramePainter painter(dataDir);
+            if (state.range(1) > 0) painter.setRasterWorkers(static_cast<unsigned>(state.range(1)));
+            openAndPaint(name, dataDir, painter, canvas);
+        }
         benchmark::ClobberMemory();
     }
     state.SetLabel(name);
@@ -184,7 +198,7 @@ void BM_SceneFirstFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SceneFirstFrame)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kOpenedScenes) - 1, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kOpenedScenes) - 1, 1), {0, 1, 2}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
