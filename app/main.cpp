@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/data/DataCheck.h"
 #include "platform/render/Frontend.h"
+#include "platform/render/RasterDisk.h"
 #include "platform/render/SvgPictures.h"
 #include "platform/services/Config.h"
 #include "platform/services/PrintableText.h"
@@ -26,6 +28,8 @@ enum class Action { Play, Help, CheckData };
 struct Options {
     Action action = Action::Play;  // no option: the window on the first scene
     careday::RunOptions run;
+    // Unset: the user's cache folder in the window, none headless.
+    std::optional<std::string> rasterCache;
 };
 
 // One row per option; the usage text is made from the same rows. apply
@@ -140,6 +144,22 @@ const OptionRow kOptions[] = {
          o.run.recordFile = v[0];
          return true;
      }},
+    {"--raster-cache", "DIR",
+     "keep drawn art in DIR across runs (default in the window: $XDG_CACHE_HOME/careday/rasters, else "
+     "~/.cache/careday/rasters)",
+     [](Options& o, const std::vector<std::string>& v, std::string& e) {
+         if (v[0].empty()) {
+             e = "the folder name is empty";
+             return false;
+         }
+         o.rasterCache = v[0];
+         return true;
+     }},
+    {"--no-raster-cache", nullptr, "keep no drawn art across runs",
+     [](Options& o, const std::vector<std::string>&, std::string&) {
+         o.rasterCache = std::string();
+         return true;
+     }},
     {"--size", "WxH", "the game's screen in pixels (default 1280x720)",
      [](Options& o, const std::vector<std::string>& v, std::string& e) { return screenSize(v[0], o.run, e); }},
 };
@@ -204,6 +224,8 @@ int main(int argc, char** argv) {
                                       std::cout, careday::checkCatalogArt);
         case Action::Play: break;
     }
+    options.run.rasterCache =
+        options.rasterCache.value_or(options.run.headless ? std::string() : careday::defaultRasterFolder());
     const int status = careday::runGame(options.run, std::cerr);
     SDL_Quit();
     return status;

@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/core/Game.h"
 #include "platform/data/SceneLoader.h"
@@ -13,6 +16,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FramePainter.h"
+#include "platform/render/RasterDisk.h"
 #include "platform/services/Config.h"
 #include "tests/support/TempDir.h"
 
@@ -154,11 +158,17 @@ BENCHMARK(BM_ScenePaintAsSvg)->DenseRange(0, std::size(kBusiestScenes) - 1)->Uni
 // argument is the painter: 0, one that has drawn nothing yet (every picture
 // is rasterised, on the painter's own choice of threads); 1, the same one by
 // one; 2, one kept from the scene's last opening, as the window keeps it
-// (its rasters are drawn already: what the opening costs besides them).
+// (its rasters are drawn already: what the opening costs besides them); 3,
+// a new one that reads the rasters from a disk folder an earlier run wrote
+// (a later run's first opening of the scene).
 const char* const kOpenedScenes[] = {"MainMenu", "PlayGround", "Level1B"};
+// Room for every scene's rasters at once.
+constexpr std::size_t kBenchDiskBudget = std::size_t{2} << 30;
 
-// The scene opened in a new game and its first frame painted by `painter`.
-void openAndPaint(const std::string& name, const std::string& dataDir, FramePainter& painter, Canvas& canvas) {
+// The scene opened in a new game and its first frame painted by `painter`
+// (that many times, the same frame).
+void openAndPaint(const std::string& name, const std::string& dataDir, FramePainter& painter, Canvas& canvas,
+                  unsigned paints = 1) {
     auto loader = std::make_shared<SceneLoader>(dataDir);
     GameOptions options;
     options.echoLog = false;
@@ -171,20 +181,46 @@ void openAndPaint(const std::string& name, const std::string& dataDir, FramePain
     game.step(1.0 / 60.0);
     DrawList list;
     buildDrawList(game, list);
-    painter.paint(canvas, list);
+    for (unsigned i = 0; i < paints; ++i) painter.paint(canvas, list);
+}
+
+// A disk folder holding the scenes' first frames as a run that stayed on
+// each of them long enough wrote them.
+std::shared_ptr<RasterDisk> warmDisk(const test::TempDir& folder, const std::vector<std::string>& scenes,
+                                     const std::string& dataDir, Canvas& canvas) {
+    std::string why;
+    std::shared_ptr<RasterDisk> disk = RasterDisk::open(folder.path(), why, kBenchDiskBudget);
+    if (!disk) throw std::runtime_error("no raster folder: " + why);
+    for (const std::string& name : scenes) {
+        FramePainter painter(dataDir);
+        painter.setRasterDisk(disk);
+        openAndPaint(name, dataDir, painter, canvas, SvgPictures::kFramesBeforeDisk);
+    }
+    disk->flush();
+    return disk;
 }
 
 void BM_SceneFirstFrame(benchmark::State& state) {
-    constexpr int kKeptPainter = 2;
+    constexpr int kKeptPainter = 2, kFromDisk = 3;
     const std::string name = kOpenedScenes[state.range(0)];
     const std::string dataDir = defaultDataDir();
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
     FramePainter keptPainter(dataDir);
     const bool kept = state.range(1) == kKeptPainter;
     if (kept) openAndPaint(name, dataDir, keptPainter, canvas);
+    test::TempDir folder;
+    std::shared_ptr<RasterDisk> disk;
+    if (state.range(1) == kFromDisk) disk = warmDisk(folder, {name}, dataDir, canvas);
+    std::size_t rasterised = 0, read = 0;
     for (auto _ : state) {
         if (kept) {
             openAndPaint(name, dataDir, keptPainter, canvas);
+        } else if (disk) {
+            FramePainter painter(dataDir);
+            painter.setRasterDisk(disk);
+            openAndPaint(name, dataDir, painter, canvas);
+            rasterised = painter.svg().rasterisations();
+            read = painter.svg().diskReads();
         } else {
             FramePainter painter(dataDir);
             if (state.range(1) > 0) painter.setRasterWorkers(static_cast<unsigned>(state.range(1)));
@@ -193,14 +229,58 @@ void BM_SceneFirstFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetLabel(name);
+    if (disk) {
+        if (rasterised > 0) state.SkipWithError("a raster was drawn, not read from disk");
+        state.counters["disk_reads"] = static_cast<double>(read);
+        state.counters["bytes_on_disk"] = static_cast<double>(disk->bytesOnDisk());
+    }
     state.counters["frame_budget_ratio"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetSeconds,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SceneFirstFrame)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kOpenedScenes) - 1, 1), {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kOpenedScenes) - 1, 1), {0, 1, 2, 3}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// Every scene of the index opened once per iteration, each by a new painter
+// reading its rasters from a warm disk folder: the worst scene's first
+// frame (median over the iterations, by the clock) is the label and the
+// ratio; every scene's median goes to stderr, slowest first.
+void BM_EverySceneFirstFrameFromDisk(benchmark::State& state) {
+    const std::string dataDir = defaultDataDir();
+    const std::vector<std::string> scenes = SceneLoader(dataDir).sceneNames();
+    Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
+    test::TempDir folder;
+    const std::shared_ptr<RasterDisk> disk = warmDisk(folder, scenes, dataDir, canvas);
+    std::vector<std::vector<double>> seconds(scenes.size());
+    std::vector<std::size_t> rasterised(scenes.size());
+    for (auto _ : state)
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            FramePainter painter(dataDir);
+            painter.setRasterDisk(disk);
+            openAndPaint(scenes[i], dataDir, painter, canvas);
+            seconds[i].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+            rasterised[i] = painter.svg().rasterisations();
+        }
+    std::vector<std::pair<double, std::size_t>> medians;
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        std::vector<double>& s = seconds[i];
+        std::nth_element(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(s.size() / 2), s.end());
+        medians.emplace_back(s[s.size() / 2], i);
+    }
+    std::sort(medians.rbegin(), medians.rend());
+    for (const auto& [median, i] : medians)
+        std::fprintf(stderr, "  %-24s %7.2f ms  %.3f  rasterised %zu\n", scenes[i].c_str(), median * 1e3,
+                     median / kFrameBudgetSeconds, rasterised[i]);
+    state.SetLabel("worst " + scenes[medians.front().second]);
+    state.counters["scenes"] = static_cast<double>(scenes.size());
+    state.counters["bytes_on_disk"] = static_cast<double>(disk->bytesOnDisk());
+    state.counters["worst_ms"] = medians.front().first * 1e3;
+    state.counters["worst_frame_budget_ratio"] = medians.front().first / kFrameBudgetSeconds;
+}
+BENCHMARK(BM_EverySceneFirstFrameFromDisk)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A headless snapshot of a painted frame written as a PNG file.
 void BM_SnapshotPng(benchmark::State& state) {

@@ -38,6 +38,8 @@ public:
 
     // The rasters of the SVG pictures painted so far.
     const SvgPictures& svg() const { return svg_; }
+    // Where SVG rasters are kept across runs (none by default).
+    void setRasterDisk(std::shared_ptr<RasterDisk> disk) { svg_.setDisk(std::move(disk)); }
     // How many threads rasterise the new SVG pictures of a frame: by
     // default as many as the machine runs at once, up to kMaxRasterWorkers.
     static constexpr unsigned kMaxRasterWorkers = 8;

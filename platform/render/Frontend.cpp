@@ -14,6 +14,7 @@
 #include "platform/render/FramePainter.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/InputFile.h"
+#include "platform/render/RasterDisk.h"
 #include "platform/render/SdlAudio.h"
 #include "platform/services/PrintableText.h"
 
@@ -38,7 +39,14 @@ public:
     Run(Game& game, const RunOptions& options, std::ostream& err)
         : game_(game), options_(options), err_(err),
           painter_(game.options().dataDir, [&game](const std::string& line) { game.log().line(line); }),
-          canvas_(options.width, options.height) {}
+          canvas_(options.width, options.height) {
+        if (options.rasterCache.empty()) return;
+        std::string why;
+        if (std::shared_ptr<RasterDisk> disk = RasterDisk::open(options.rasterCache, why))
+            painter_.setRasterDisk(std::move(disk));
+        else
+            game.log().line("render: no raster cache (" + why + ")");
+    }
 
     // Reads the input file and opens the record; false after saying why.
     bool prepare() {

@@ -37,6 +37,9 @@ struct RunOptions {
     std::string inputFile;   // events to replay (InputFile.h)
     std::string recordFile;  // every event fed, written in the same format
 
+    // Where SVG rasters are kept across runs (RasterDisk); empty: nowhere.
+    std::string rasterCache;
+
     // Window only: hold each frame to 1/60 s of real time, and play sound.
     bool paced = true;
     bool sound = true;

@@ -164,25 +164,51 @@ std::optional<CanvasImage> toImage(SDL_Surface* surface, std::string& why) {
 
 }  // namespace
 
-std::optional<CanvasImage> rasteriseSvg(const std::string& text, int width, int height, SvgFit fit,
-                                        std::string* error) {
-    auto fail = [&](const std::string& why) -> std::optional<CanvasImage> {
-        if (error) *error = why;
+namespace {
+
+// How the box is filled, as a disk key says it.
+constexpr std::string_view kFillName = "fill";
+
+// The text SDL_image is handed for a box of width x height, or none with
+// the reason in why.
+std::optional<std::string> svgSource(const std::string& text, int width, int height, SvgFit fit, std::string& why) {
+    if (width < 1 || height < 1) {
+        why = "no pixels to draw on";
         return std::nullopt;
-    };
-    if (width < 1 || height < 1) return fail("no pixels to draw on");
-    if (text.empty()) return fail("the file is empty");
-    std::string why;
+    }
+    if (text.empty()) {
+        why = "the file is empty";
+        return std::nullopt;
+    }
     const std::optional<SvgRoot> root = findRoot(text, why);
-    if (!root) return fail(why);
-    const std::string source = fit == SvgFit::fill ? stretched(text, *root, width, height) : text;
+    if (!root) return std::nullopt;
+    return fit == SvgFit::fill ? stretched(text, *root, width, height) : text;
+}
+
+std::optional<CanvasImage> rasteriseSource(const std::string& source, int width, int height, std::string& why) {
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
-    if (!rw) return fail(SDL_GetError());
+    if (!rw) {
+        why = SDL_GetError();
+        return std::nullopt;
+    }
     SurfacePtr drawn(IMG_LoadSizedSVG_RW(rw, width, height));
     SDL_RWclose(rw);
-    if (!drawn) return fail(std::string("SDL_image cannot read it: ") + IMG_GetError());
-    std::optional<CanvasImage> image = toImage(drawn.get(), why);
-    if (!image) return fail(why);
+    if (!drawn) {
+        why = std::string("SDL_image cannot read it: ") + IMG_GetError();
+        return std::nullopt;
+    }
+    return toImage(drawn.get(), why);
+}
+
+}  // namespace
+
+std::optional<CanvasImage> rasteriseSvg(const std::string& text, int width, int height, SvgFit fit,
+                                        std::string* error) {
+    std::string why;
+    std::optional<CanvasImage> image;
+    if (const std::optional<std::string> source = svgSource(text, width, height, fit, why))
+        image = rasteriseSource(*source, width, height, why);
+    if (!image && error) *error = why;
     return image;
 }
 
@@ -204,6 +230,22 @@ SvgPictures::File& SvgPictures::file(const std::string& relativePath) {
     return files_.emplace(relativePath, std::move(f)).first->second;
 }
 
+SvgPictures::Drawn SvgPictures::draw(const std::string& text, int width, int height) const {
+    Drawn d;
+    const std::optional<std::string> source = svgSource(text, width, height, SvgFit::fill, d.why);
+    if (!source) return d;
+    if (disk_) {
+        if (std::optional<CanvasImage> read = disk_->read(disk_->key(*source, kFillName, width, height), width, height)) {
+            d.raster = std::make_shared<const Raster>(std::move(*read));
+            d.fromDisk = true;
+            return d;
+        }
+    }
+    if (std::optional<CanvasImage> image = rasteriseSource(*source, width, height, d.why))
+        d.raster = std::make_shared<const Raster>(std::move(*image));
+    return d;
+}
+
 const SvgPictures::Raster* SvgPictures::raster(const std::string& relativePath, int width, int height,
                                               std::string* error) {
     File& f = file(relativePath);
@@ -215,32 +257,45 @@ const SvgPictures::Raster* SvgPictures::raster(const std::string& relativePath, 
     const Key key{&f, w, h};
     if (auto found = index_.find(key); found != index_.end()) {
         lru_.splice(lru_.begin(), lru_, found->second);
-        return &found->second->raster;
+        return found->second->raster.get();
     }
-    std::string why;
-    std::optional<CanvasImage> image = rasteriseSvg(*f.text, w, h, SvgFit::fill, &why);
-    std::optional<Raster> raster;
-    if (image) raster.emplace(std::move(*image));
-    return keep(key, f, relativePath, std::move(raster), why, error);
+    return keep(key, f, relativePath, draw(*f.text, w, h), error);
 }
 
-const SvgPictures::Raster* SvgPictures::keep(const Key& key, File& f, const std::string& relativePath,
-                                             std::optional<Raster> raster, const std::string& why,
+const SvgPictures::Raster* SvgPictures::keep(const Key& key, File& f, const std::string& relativePath, Drawn drawn,
                                              std::string* error) {
-    ++rasterisations_;
-    if (!raster) {
+    ++(drawn.fromDisk ? diskReads_ : rasterisations_);
+    if (!drawn.raster) {
         // Unreadable at one size is unreadable at all: not tried again.
         f.text.reset();
-        f.error = why;
-        if (error) *error = relativePath + ": " + why;
+        f.error = drawn.why;
+        if (error) *error = relativePath + ": " + drawn.why;
         return nullptr;
     }
-    const std::size_t size = raster->image.pixels().size() * sizeof(std::uint32_t);
+    const std::size_t size = drawn.raster->image.pixels().size() * sizeof(std::uint32_t);
     evictDownTo(budget_ > size ? budget_ - size : 0);
-    lru_.push_front(Entry{key, std::move(*raster)});
+    lru_.push_front(Entry{key, std::move(drawn.raster), drawn.fromDisk});
     index_.emplace(key, lru_.begin());
     bytes_ += size;
-    return &lru_.front().raster;
+    return lru_.front().raster.get();
+}
+
+void SvgPictures::drewInFrame(Entry& e) {
+    if (e.lastFrame == frame_) return;
+    e.framesOnEnd = e.lastFrame + 1 == frame_ ? e.framesOnEnd + 1 : 1;
+    e.lastFrame = frame_;
+    if (e.onDisk || !disk_ || e.framesOnEnd < kFramesBeforeDisk || !e.key.file->text) return;
+    e.onDisk = true;
+    // The key is made on the writing thread, from the text that was drawn.
+    RasterDisk* disk = disk_.get();
+    disk_->write(
+        [disk, text = *e.key.file->text, w = e.key.width, h = e.key.height]() -> std::optional<std::string> {
+            std::string why;
+            const std::optional<std::string> source = svgSource(text, w, h, SvgFit::fill, why);
+            if (!source) return std::nullopt;
+            return disk->key(*source, kFillName, w, h);
+        },
+        std::shared_ptr<const CanvasImage>(e.raster, &e.raster->image));
 }
 
 void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
@@ -248,24 +303,30 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
         const std::string* relativePath;
         File* file;
         Key key;
-        std::optional<Raster> raster;  // with its runs, made on the worker too
-        std::string why;
+        Drawn drawn;                // with its runs, made on the worker too
         std::exception_ptr thrown;  // passed on where raster() would have thrown it
     };
+    ++frame_;
     std::vector<Job> jobs;
     std::size_t bytes = 0;
+    bool full = false;
     for (const Wanted& w : wanted) {
         File& f = file(w.relativePath);
         if (!f.text) continue;
         const auto [cw, ch] = cappedSize(std::max(1, w.width), std::max(1, w.height));
         const Key key{&f, cw, ch};
-        if (index_.contains(key) ||
-            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+        if (auto found = index_.find(key); found != index_.end()) {
+            drewInFrame(*found->second);
             continue;
+        }
+        if (full || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; })) continue;
         // No more than the cache would hold: the rest waits for raster().
         bytes += static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch) * sizeof(std::uint32_t);
-        if (bytes > budget_) break;
-        jobs.push_back({&w.relativePath, &f, key, std::nullopt, {}, nullptr});
+        if (bytes > budget_) {
+            full = true;
+            continue;
+        }
+        jobs.push_back({&w.relativePath, &f, key, {}, nullptr});
     }
     if (jobs.empty()) return;
     // The largest first, so the threads finish together.
@@ -280,9 +341,7 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
         for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
             Job& job = jobs[order[i]];
             try {
-                std::optional<CanvasImage> image =
-                    rasteriseSvg(*job.file->text, job.key.width, job.key.height, SvgFit::fill, &job.why);
-                if (image) job.raster.emplace(std::move(*image));
+                job.drawn = draw(*job.file->text, job.key.width, job.key.height);
             } catch (...) {
                 job.thrown = std::current_exception();
             }
@@ -305,14 +364,14 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
     for (Job& job : jobs) {
         if (!job.file->text) continue;
         if (job.thrown) std::rethrow_exception(job.thrown);
-        keep(job.key, *job.file, *job.relativePath, std::move(job.raster), job.why, nullptr);
+        if (keep(job.key, *job.file, *job.relativePath, std::move(job.drawn), nullptr)) drewInFrame(lru_.front());
     }
 }
 
 void SvgPictures::evictDownTo(std::size_t budget) {
     while (!lru_.empty() && bytes_ > budget) {
         const Entry& last = lru_.back();
-        bytes_ -= last.raster.image.pixels().size() * sizeof(std::uint32_t);
+        bytes_ -= last.raster->image.pixels().size() * sizeof(std::uint32_t);
         index_.erase(last.key);
         lru_.pop_back();
     }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "platform/media/Picture.h"
 #include "platform/media/PictureFiles.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/RasterDisk.h"
 
 namespace careday {
 
@@ -18,7 +20,9 @@ namespace careday {
 // pixel size they are drawn and kept by file and size, so a picture drawn at
 // the same size frame after frame is rasterised once. A new size rasterises
 // again; the rasters least recently drawn go first once the cache holds more
-// than its budget of bytes.
+// than its budget of bytes. Given a disk folder, a raster kept there by an
+// earlier run is read instead of drawn, and one drawn at the same size
+// kFramesBeforeDisk frames on end is written there.
 //
 // The catalog entry's size is the picture's box (the world's hit tests and
 // masks use it) and the drawing fills it, stretched if its own aspect (its
@@ -36,7 +40,15 @@ public:
         explicit Raster(CanvasImage drawn) : image(std::move(drawn)), runs(image) {}
     };
 
+    // A picture under a scale tween is drawn at a new size every frame: only
+    // what stays at its size this many frames goes to disk.
+    static constexpr unsigned kFramesBeforeDisk = 30;
+
     explicit SvgPictures(std::string dataDir, std::size_t budgetBytes = kDefaultBudgetBytes);
+
+    // Where rasters are kept across runs; null for nowhere (the default).
+    void setDisk(std::shared_ptr<RasterDisk> disk) { disk_ = std::move(disk); }
+    RasterDisk* disk() const { return disk_.get(); }
 
     // The file (relative to the data folder) rasterised for a box of width x
     // height pixels; null when the file cannot be read or drawn, with the
@@ -49,15 +61,18 @@ public:
         std::string relativePath;
         int width = 0, height = 0;
     };
-    // Rasterises those of the wanted rasters that are not kept yet, side by
-    // side on up to `workers` threads, and keeps them as raster() would
-    // have, in the order asked (as many as the budget holds): a frame that
-    // shows many new pictures asks for them all first. Each drawing is
-    // rasterised on its own, so the pixels are the same.
+    // Rasterises (or reads from disk) those of the wanted rasters that are
+    // not kept yet, side by side on up to `workers` threads, and keeps them
+    // as raster() would have, in the order asked (as many as the budget
+    // holds): a frame asks for all its pictures first. Each drawing is
+    // rasterised on its own, so the pixels are the same. One call is one
+    // frame, for what goes to disk.
     void prepare(const std::vector<Wanted>& wanted, unsigned workers);
 
-    // How many rasterisations were made, cached or since evicted.
+    // How many rasterisations were made (failed ones too), cached or since
+    // evicted; how many rasters were read from disk instead.
     std::size_t rasterisations() const { return rasterisations_; }
+    std::size_t diskReads() const { return diskReads_; }
     std::size_t cachedRasters() const { return lru_.size(); }
     std::size_t cachedBytes() const { return bytes_; }
 
@@ -76,14 +91,25 @@ private:
     };
     struct Entry {
         Key key;
-        Raster raster;
+        std::shared_ptr<const Raster> raster;  // shared with a write to disk
+        bool onDisk = false;
+        std::uint64_t lastFrame = 0;  // of prepare()
+        unsigned framesOnEnd = 0;
+    };
+    // A drawing at a size: from disk when kept there, else rasterised.
+    struct Drawn {
+        std::shared_ptr<const Raster> raster;  // null when it cannot be drawn
+        bool fromDisk = false;
+        std::string why;
     };
 
     File& file(const std::string& relativePath);
+    Drawn draw(const std::string& text, int width, int height) const;
     void evictDownTo(std::size_t budget);
     // Keeps a rasterisation's outcome for the key, as raster() does.
-    const Raster* keep(const Key& key, File& f, const std::string& relativePath, std::optional<Raster> raster,
-                       const std::string& why, std::string* error);
+    const Raster* keep(const Key& key, File& f, const std::string& relativePath, Drawn drawn, std::string* error);
+    // Counts a frame that drew the entry; written to disk once it is steady.
+    void drewInFrame(Entry& entry);
 
     std::string dataDir_;
     std::size_t budget_;
@@ -92,6 +118,9 @@ private:
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     std::size_t bytes_ = 0;
     std::size_t rasterisations_ = 0;
+    std::size_t diskReads_ = 0;
+    std::uint64_t frame_ = 0;
+    std::shared_ptr<RasterDisk> disk_;
 };
 
 // How a drawing meets a box of another aspect: stretched to fill it, or at

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <filesystem>
@@ -37,7 +38,8 @@ TEST(Program, HelpNamesEveryOption) {
     ASSERT_EQ(f.status, 0) << f.err;
     for (const char* option : {"--help", "--check-data", "--data DIR", "--scene NAME", "--seed N", "--settings FILE",
                                "--log FILE", "--headless", "--frames N", "--snapshot FILE.png",
-                               "--snapshot-every K DIR", "--input FILE", "--record FILE", "--size WxH"})
+                               "--snapshot-every K DIR", "--input FILE", "--record FILE", "--raster-cache DIR",
+                               "--no-raster-cache", "--size WxH"})
         EXPECT_NE(f.out.find(std::string("  ") + option + " "), std::string::npos) << option << "\n" << f.out;
 }
 
@@ -64,6 +66,7 @@ const UsageRow kUsageRows[] = {
     {{"--snapshot-every", "0", "dir"}, "careday: --snapshot-every: \"0\" is not a whole number from 1 up"},
     {{"--size", "1280"}, "careday: --size: \"1280\" is not a size like 1280x720"},
     {{"--size", "0x720"}, "careday: --size: \"0x720\" is not a size like 1280x720"},
+    {{"--raster-cache", ""}, "careday: --raster-cache: the folder name is empty"},
 };
 
 void PrintTo(const UsageRow& row, std::ostream* os) {
@@ -126,6 +129,31 @@ TEST(Program, WritesAHeadlessSnapshot) {
     EXPECT_EQ(shot->height(), 360);
     EXPECT_TRUE(hasSeveralColours(*shot));
     EXPECT_TRUE(std::filesystem::exists(dir.file("run.log")));
+}
+
+// Headless, drawn art is kept across runs only in a folder it is given; one
+// it cannot use is said once in the log, and the game plays on.
+TEST(Program, KeepsDrawnArtOnlyWhereItIsTold) {
+    TempDir dir;
+    writeFile(dir.file("file"), "not a folder");
+    auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data", kRenderData, "--scene", "Yard", "--headless", "--frames", "2",
+                                   "--settings", dir.file("settings.json")});
+        const Finished f = careday(args, {{"XDG_CACHE_HOME", dir.file("cache")}, {"HOME", dir.path()}});
+        EXPECT_EQ(f.status, 0) << f.err;
+    };
+    run({});
+    run({"--no-raster-cache"});
+    EXPECT_FALSE(std::filesystem::exists(dir.file("cache")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(".cache")));
+    run({"--raster-cache", dir.file("kept")});
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("kept")));
+    run({"--raster-cache", dir.file("file/kept"), "--log", dir.file("run.log")});
+    const std::vector<std::string> log = lines(readFile(dir.file("run.log")));
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.rfind("render: no raster cache (", 0) == 0; }),
+              1)
+        << readFile(dir.file("run.log"));
 }
 
 TEST(Program, ReplaysAnInputFileThroughItsOptions) {

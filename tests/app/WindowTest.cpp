@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -210,14 +211,19 @@ TEST_F(WindowEvents, KeysAndClosing) {
     EXPECT_EQ(got, expected);
 }
 
-// The program as `make play` runs it, on a scene of platform parts only.
+// The program as `make play` runs it, on a scene of platform parts only;
+// its drawn art is kept in the user's cache folder.
 TEST_F(Window, TheProgramOpensItsWindowAndTakesAScreenshot) {
     TempDir dir;
     const Finished f = runProgram(caredayProgram(),
                                   {"--data", kRenderData, "--scene", "Yard", "--frames", "20", "--snapshot",
                                    dir.file("screen.png")},
-                                  {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}, {"CAREDAY_QUIET", "1"}});
+                                  {{"DISPLAY", display.name()},
+                                   {"SDL_AUDIODRIVER", "dummy"},
+                                   {"CAREDAY_QUIET", "1"},
+                                   {"XDG_CACHE_HOME", dir.file("cache")}});
     ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("cache/careday/rasters")));
     std::string why;
     const auto shot = CanvasImage::load(dir.file("screen.png"), &why);
     ASSERT_TRUE(shot) << why;

@@ -1,0 +1,354 @@
+#include "platform/render/RasterDisk.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace careday {
+
+namespace {
+
+// Bumped whenever what a file holds, or how our own code turns a drawing
+// into pixels, changes: older files then miss.
+constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::array<char, 8> kMagic = {'C', 'D', 'R', 'A', 'S', 'T', 'E', 'R'};
+constexpr std::string_view kSuffix = ".raster";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kHashDigits = 16;
+// A temporary file this old belongs to a writer that died.
+constexpr auto kStaleTemp = std::chrono::hours(1);
+// Pruned this far under the budget, so the next write does not prune again.
+constexpr std::size_t kPruneToPercent = 90;
+
+struct Header {
+    std::array<char, 8> magic;
+    std::uint32_t version;
+    std::uint32_t width, height;
+    std::uint32_t zero;
+    std::uint64_t keyBytes;
+    std::uint64_t pixelSum;
+};
+static_assert(sizeof(Header) == 40);
+
+std::uint64_t rotl(std::uint64_t v, int s) { return (v << s) | (v >> (64 - s)); }
+
+std::uint64_t finish(std::uint64_t h) {
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
+// A 64-bit hash over four lanes of words: fast enough to check every pixel
+// of a frame's rasters. Each word goes into its lane by a bijection, so one
+// changed word always changes the sum.
+std::uint64_t digest(const void* data, std::size_t size) {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    std::uint64_t lane[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                             0x082EFA98EC4E6C89ull};
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32)
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i + 8 * k, sizeof w);
+            lane[k] = rotl((lane[k] ^ w) * kOdd, 31);
+        }
+    for (int k = 0; i < size; ++k) {
+        std::uint64_t w = 0;
+        const std::size_t n = std::min<std::size_t>(8, size - i);
+        std::memcpy(&w, p + i, n);
+        lane[k] = rotl((lane[k] ^ w) * kOdd, 31);
+        i += n;
+    }
+    std::uint64_t h = finish(size);
+    for (const std::uint64_t l : lane) h = finish(h ^ l);
+    return h;
+}
+
+std::string hex(std::uint64_t v) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(kHashDigits, '0');
+    for (std::size_t i = kHashDigits; i-- > 0; v >>= 4) out[i] = kDigits[v & 0xF];
+    return out;
+}
+
+bool isHashName(std::string_view name) {
+    return name.size() >= kHashDigits &&
+           std::all_of(name.begin(), name.begin() + kHashDigits,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool readAll(int fd, void* into, std::size_t size) {
+    auto* p = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const void* from, std::size_t size) {
+    const auto* p = static_cast<const char*>(from);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+struct Fd {
+    int fd;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::size_t pixelBytes(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
+}
+
+std::atomic<std::uint64_t> tempNumber{0};
+
+}  // namespace
+
+std::string defaultRasterFolder() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+        return (fs::path(xdg) / "careday" / "rasters").string();
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return (fs::path(home) / ".cache" / "careday" / "rasters").string();
+    return {};
+}
+
+std::string RasterDisk::linkedLibraries() {
+    SDL_version sdl;
+    SDL_GetVersion(&sdl);
+    const SDL_version* image = IMG_Linked_Version();
+    auto text = [](const SDL_version& v) {
+        return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+    };
+    return "SDL " + text(sdl) + ", SDL_image " + text(*image);
+}
+
+std::unique_ptr<RasterDisk> RasterDisk::open(const std::string& folder, std::string& why, std::size_t budgetBytes) {
+    if (folder.empty()) {
+        why = "no folder given";
+        return nullptr;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        why = "cannot make the folder " + folder + (ec ? ": " + ec.message() : "");
+        return nullptr;
+    }
+    // Written to once, so a folder that takes no files is no cache.
+    const std::string probe = folder + "/probe." + std::to_string(::getpid()) + kTempSuffix.data();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        why = "cannot write in the folder " + folder + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::make_unique<RasterDisk>(folder, budgetBytes, linkedLibraries());
+}
+
+RasterDisk::RasterDisk(std::string folder, std::size_t budgetBytes, std::string libraries)
+    : folder_(std::move(folder)), budget_(budgetBytes), libraries_(std::move(libraries)) {}
+
+RasterDisk::~RasterDisk() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
+
+std::string RasterDisk::key(std::string_view source, std::string_view fit, int width, int height) const {
+    std::string k = "careday raster " + std::to_string(kFormatVersion) + "\n" + libraries_ + "\nfit " +
+                    std::string(fit) + "\n" + std::to_string(width) + "x" + std::to_string(height) + "\n";
+    k += source;
+    return k;
+}
+
+std::string RasterDisk::pathOf(const std::string& key) const {
+    return folder_ + "/" + hex(digest(key.data(), key.size())) + kSuffix.data();
+}
+
+std::optional<CanvasImage> RasterDisk::read(const std::string& key, int width, int height) const {
+    if (width < 1 || height < 1) return std::nullopt;
+    // Not blocking, so a FIFO at the name cannot hang the frame.
+    Fd file{::open(pathOf(key).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0) return std::nullopt;
+    struct stat info {};
+    const std::size_t pixels = pixelBytes(width, height);
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) != sizeof(Header) + key.size() + pixels)
+        return std::nullopt;
+    std::string front(sizeof(Header) + key.size(), '\0');
+    if (!readAll(file.fd, front.data(), front.size())) return std::nullopt;
+    Header h;
+    std::memcpy(&h, front.data(), sizeof h);
+    if (h.magic != kMagic || h.version != kFormatVersion || h.width != static_cast<std::uint32_t>(width) ||
+        h.height != static_cast<std::uint32_t>(height) || h.zero != 0 || h.keyBytes != key.size() ||
+        std::string_view(front).substr(sizeof(Header)) != key)
+        return std::nullopt;
+    std::vector<std::uint32_t> argb(pixels / sizeof(std::uint32_t));
+    char past;
+    if (!readAll(file.fd, argb.data(), pixels) || ::read(file.fd, &past, 1) != 0) return std::nullopt;
+    if (digest(argb.data(), pixels) != h.pixelSum) return std::nullopt;
+    static_cast<void>(::futimens(file.fd, nullptr));  // used now: the last to be pruned
+    return CanvasImage(width, height, std::move(argb));
+}
+
+void RasterDisk::write(std::function<std::optional<std::string>()> key, std::shared_ptr<const CanvasImage> image) {
+    if (!image || pixelBytes(image->width(), image->height()) > budget_) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        queue_.push_back({std::move(key), std::move(image)});
+        if (!writer_.joinable()) {
+            try {
+                writer_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                queue_.clear();  // no thread to write with: no cache
+                return;
+            }
+        }
+    }
+    wake_.notify_one();
+}
+
+void RasterDisk::flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void RasterDisk::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) break;  // stopping, with everything written
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        try {
+            store(job);
+        } catch (...) {
+            // A raster that cannot be written is drawn again next run.
+        }
+        job = {};
+        lock.lock();
+        busy_ = false;
+        if (queue_.empty()) idle_.notify_all();
+    }
+    idle_.notify_all();
+}
+
+void RasterDisk::store(const Job& job) {
+    const std::optional<std::string> key = job.key();
+    if (!key) return;
+    const CanvasImage& image = *job.image;
+    const std::size_t pixels = pixelBytes(image.width(), image.height());
+    Header h{kMagic,
+             kFormatVersion,
+             static_cast<std::uint32_t>(image.width()),
+             static_cast<std::uint32_t>(image.height()),
+             0,
+             key->size(),
+             digest(image.pixels().data(), pixels)};
+    const std::string path = pathOf(*key);
+    const std::string temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++tempNumber) +
+                             kTempSuffix.data();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return;
+    bool ok = writeAll(fd, &h, sizeof h) && writeAll(fd, key->data(), key->size()) &&
+              writeAll(fd, image.pixels().data(), pixels);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return;
+    }
+    if (!bytes_) bytes_ = bytesOnDisk();
+    else *bytes_ += sizeof h + key->size() + pixels;
+    if (*bytes_ > budget_) prune(path);
+}
+
+std::size_t RasterDisk::bytesOnDisk() const {
+    std::size_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isHashName(name)) continue;
+        std::error_code sizeError;
+        const auto size = it->is_regular_file(sizeError) ? it->file_size(sizeError) : 0;
+        if (!sizeError) total += static_cast<std::size_t>(size);
+    }
+    return total;
+}
+
+void RasterDisk::prune(const std::string& keep) {
+    struct Found {
+        fs::file_time_type used;
+        std::string path;
+        std::size_t size;
+        bool operator<(const Found& o) const { return used != o.used ? used < o.used : path < o.path; }
+    };
+    std::vector<Found> files;
+    std::size_t total = 0;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool raster = name.ends_with(kSuffix), temp = name.ends_with(kTempSuffix);
+        if (!isHashName(name) || !(raster || temp)) continue;
+        std::error_code e;
+        if (!it->is_regular_file(e)) continue;
+        const auto size = static_cast<std::size_t>(it->file_size(e));
+        const auto used = it->last_write_time(e);
+        if (e) continue;
+        if (temp) {
+            // Another game may be writing it right now; only a dead writer's goes.
+            if (now - used > kStaleTemp) fs::remove(it->path(), e);
+            else total += size;
+            continue;
+        }
+        total += size;
+        if (it->path().string() != keep) files.push_back({used, it->path().string(), size});
+    }
+    std::sort(files.begin(), files.end());
+    const std::size_t target = budget_ / 100 * kPruneToPercent;
+    for (const Found& f : files) {
+        if (total <= target) break;
+        std::error_code e;
+        if (fs::remove(f.path, e)) total -= f.size;
+    }
+    bytes_ = total;
+}
+
+}  // namespace careday

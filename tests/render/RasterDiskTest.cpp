@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "platform/render/RasterDisk.h"
+#include "platform/render/SvgPictures.h"
+#include "tests/support/TempDir.h"
+
+using namespace careday;
+using namespace careday::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFace = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+  <rect x="6" y="6" width="88" height="88" rx="24" fill="#F7A8C8" stroke="#5A3050" stroke-width="6"/>
+  <circle cx="34" cy="36" r="12" fill="#3A2040"/>
+</svg>
+)";
+const char* const kHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
+  <rect x="0" y="0" width="100" height="100" fill="#FF0000"/>
+  <rect x="100" y="0" width="100" height="100" fill="#0000FF"/>
+</svg>
+)";
+const std::vector<SvgPictures::Wanted> kFrame = {
+    {"art/face.svg", 64, 64}, {"art/halves.svg", 40, 20}, {"art/face.svg", 5000, 20}};
+
+// A data folder with two drawings, and a raster folder beside it.
+struct Folders {
+    TempDir data, cache;
+    Folders() {
+        fs::create_directories(data.file("art"));
+        writeFile(data.file("art/face.svg"), kFace);
+        writeFile(data.file("art/halves.svg"), kHalves);
+    }
+    std::shared_ptr<RasterDisk> disk(std::size_t budget = RasterDisk::kDefaultBudgetBytes,
+                                     const std::string& libraries = RasterDisk::linkedLibraries()) const {
+        return std::make_shared<RasterDisk>(cache.path(), budget, libraries);
+    }
+    std::size_t files() const {
+        std::size_t n = 0;
+        for (const auto& e : fs::directory_iterator(cache.path())) n += e.path().extension() == ".raster";
+        return n;
+    }
+};
+
+// The frame painted `frames` times by pictures keeping their rasters on disk.
+void paint(SvgPictures& svg, unsigned frames, const std::vector<SvgPictures::Wanted>& wanted = kFrame) {
+    for (unsigned i = 0; i < frames; ++i) svg.prepare(wanted, 4);
+    svg.disk()->flush();
+}
+
+TEST(RasterDisk, ARasterReadBackIsBitForBitTheOneDrawn) {
+    Folders f;
+    {
+        SvgPictures first(f.data.path());
+        first.setDisk(f.disk());
+        paint(first, SvgPictures::kFramesBeforeDisk - 1);
+        EXPECT_EQ(f.files(), 0u);  // not steady yet
+        paint(first, 1);
+    }
+    EXPECT_EQ(f.files(), kFrame.size());
+    SvgPictures again(f.data.path()), drawn(f.data.path());
+    again.setDisk(f.disk());
+    again.prepare(kFrame, 4);
+    EXPECT_EQ(again.diskReads(), kFrame.size());
+    EXPECT_EQ(again.rasterisations(), 0u);
+    for (const auto& w : kFrame) {
+        const SvgPictures::Raster* read = again.raster(w.relativePath, w.width, w.height);
+        const SvgPictures::Raster* made = drawn.raster(w.relativePath, w.width, w.height);
+        ASSERT_TRUE(read && made) << w.relativePath;
+        EXPECT_EQ(read->image.width(), made->image.width());
+        EXPECT_EQ(read->image.pixels(), made->image.pixels()) << w.relativePath << " at " << w.width;
+    }
+}
+
+// A picture under a scale tween is drawn at a new size each frame; one that
+// comes back to a size after a frame away starts counting again.
+TEST(RasterDisk, OnlyASizeDrawnFrameAfterFrameGoesToDisk) {
+    Folders f;
+    {
+        SvgPictures svg(f.data.path());
+        svg.setDisk(f.disk());
+        for (int frame = 0; frame < 3 * static_cast<int>(SvgPictures::kFramesBeforeDisk); ++frame)
+            svg.prepare({{"art/face.svg", 40 + frame, 40 + frame}}, 4);
+        for (unsigned frame = 0; frame < 2 * SvgPictures::kFramesBeforeDisk; ++frame)
+            svg.prepare({{"art/halves.svg", 30 + static_cast<int>(frame % 2), 30}}, 4);
+        svg.disk()->flush();
+    }
+    EXPECT_EQ(f.files(), 0u);
+}
+
+// The same drawing made another way is another raster: other text, another
+// size, another library (the size rewrite of the text is in the key too).
+TEST(RasterDisk, AnotherTextSizeOrLibraryMisses) {
+    Folders f;
+    {
+        SvgPictures svg(f.data.path());
+        svg.setDisk(f.disk());
+        paint(svg, SvgPictures::kFramesBeforeDisk, {{"art/halves.svg", 40, 20}});
+    }
+    struct Row {
+        const char* what;
+        std::function<void(Folders&)> change;
+        SvgPictures::Wanted wanted;
+        bool hit;
+    };
+    const Row rows[] = {
+        {"as it was", [](Folders&) {}, {"art/halves.svg", 40, 20}, true},
+        {"same text, other file", [](Folders& x) { writeFile(x.data.file("art/copy.svg"), kHalves); },
+         {"art/copy.svg", 40, 20}, true},
+        {"turned size", [](Folders&) {}, {"art/halves.svg", 20, 40}, false},
+        {"one pixel wider", [](Folders&) {}, {"art/halves.svg", 41, 20}, false},
+        {"one colour changed",
+         [](Folders& x) {
+             std::string t = kHalves;
+             t.replace(t.find("#0000FF"), 7, "#0000FE");
+             writeFile(x.data.file("art/halves.svg"), t);
+         },
+         {"art/halves.svg", 40, 20}, false},
+    };
+    for (const Row& row : rows) {
+        row.change(f);
+        SvgPictures svg(f.data.path());
+        svg.setDisk(f.disk());
+        ASSERT_NE(svg.raster(row.wanted.relativePath, row.wanted.width, row.wanted.height), nullptr) << row.what;
+        EXPECT_EQ(svg.diskReads(), row.hit ? 1u : 0u) << row.what;
+        EXPECT_EQ(svg.rasterisations(), row.hit ? 0u : 1u) << row.what;
+    }
+    writeFile(f.data.file("art/halves.svg"), kHalves);
+    SvgPictures other(f.data.path());
+    other.setDisk(f.disk(RasterDisk::kDefaultBudgetBytes, "SDL 2.0.0, SDL_image 2.0.0"));
+    ASSERT_NE(other.raster("art/halves.svg", 40, 20), nullptr);
+    EXPECT_EQ(other.diskReads(), 0u);
+}
+
+std::shared_ptr<const CanvasImage> stripes(int width, int height) {
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u);
+    return std::make_shared<const CanvasImage>(width, height, std::move(argb));
+}
+
+void store(RasterDisk& disk, const std::string& key, const std::shared_ptr<const CanvasImage>& image) {
+    disk.write([key] { return std::optional<std::string>(key); }, image);
+    disk.flush();
+}
+
+// A file at a key's name that is not wholly that key's raster is never
+// used; drawn again, the raster replaces it.
+TEST(RasterDisk, ADamagedTruncatedWrongSizeOrForeignFileIsNotUsed) {
+    Folders f;
+    auto disk = f.disk();
+    const std::string key = disk->key("<svg/>", "fill", 8, 4), other = disk->key("<SVG/>", "fill", 8, 4);
+    const auto image = stripes(8, 4);
+    store(*disk, other, stripes(8, 4));
+    const std::string otherFile = test::readFile(disk->pathOf(other));
+    struct Row {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    };
+    const Row rows[] = {
+        {"one pixel bit flipped", [](std::string& b) { b[b.size() - 5] ^= 0x10; }},
+        {"cut short by a byte", [](std::string& b) { b.pop_back(); }},
+        {"cut after its header", [](std::string& b) { b.resize(40); }},
+        {"empty", [](std::string& b) { b.clear(); }},
+        {"a byte too long", [](std::string& b) { b.push_back('\0'); }},
+        {"another width in the header", [](std::string& b) { b[12] = 4; }},
+        {"another version", [](std::string& b) { b[8] = 9; }},
+        {"not ours", [](std::string& b) { b.replace(0, 8, "PNGPNGPN"); }},
+        {"its key changed", [](std::string& b) { b[45] ^= 0x01; }},
+        {"another key's raster under its name", [&](std::string& b) { b = otherFile; }},
+    };
+    for (const Row& row : rows) {
+        store(*disk, key, image);
+        std::string bytes = test::readFile(disk->pathOf(key));
+        ASSERT_TRUE(disk->read(key, 8, 4)) << row.what;
+        row.damage(bytes);
+        writeFile(disk->pathOf(key), bytes);
+        EXPECT_FALSE(disk->read(key, 8, 4)) << row.what;
+    }
+    // A folder in its place, and the right file read at the wrong size.
+    fs::remove(disk->pathOf(key));
+    fs::create_directory(disk->pathOf(key));
+    EXPECT_FALSE(disk->read(key, 8, 4));
+    fs::remove(disk->pathOf(key));
+    store(*disk, key, image);
+    EXPECT_FALSE(disk->read(key, 4, 8));
+    const std::optional<CanvasImage> read = disk->read(key, 8, 4);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixels(), image->pixels());
+
+    // Through the pictures: a damaged raster is drawn, then written again.
+    {
+        SvgPictures svg(f.data.path());
+        svg.setDisk(disk);
+        paint(svg, SvgPictures::kFramesBeforeDisk, {{"art/face.svg", 30, 30}});
+    }
+    for (const auto& e : fs::directory_iterator(f.cache.path())) {
+        std::string bytes = test::readFile(e.path().string());
+        bytes[bytes.size() / 2] ^= 0x01;
+        writeFile(e.path().string(), bytes);
+    }
+    {
+        SvgPictures svg(f.data.path());
+        svg.setDisk(disk);
+        paint(svg, SvgPictures::kFramesBeforeDisk, {{"art/face.svg", 30, 30}});
+        EXPECT_EQ(svg.diskReads(), 0u);
+        EXPECT_EQ(svg.rasterisations(), 1u);
+    }
+    SvgPictures svg(f.data.path()), drawn(f.data.path());
+    svg.setDisk(disk);
+    const SvgPictures::Raster* read30 = svg.raster("art/face.svg", 30, 30);
+    ASSERT_NE(read30, nullptr);
+    EXPECT_EQ(svg.diskReads(), 1u);
+    EXPECT_EQ(read30->image.pixels(), drawn.raster("art/face.svg", 30, 30)->image.pixels());
+}
+
+// No folder to be had means no cache, said once; a folder that goes away
+// while the game runs only means nothing is kept.
+TEST(RasterDisk, AFolderThatCannotBeWrittenIsNoCache) {
+    TempDir dir;
+    writeFile(dir.file("file"), "a file, not a folder");
+    for (const std::string& folder : {dir.file("file"), dir.file("file/rasters"), std::string()}) {
+        std::string why;
+        EXPECT_EQ(RasterDisk::open(folder, why), nullptr) << folder;
+        EXPECT_FALSE(why.empty()) << folder;
+    }
+    std::string why;
+    auto disk = RasterDisk::open(dir.file("made/here"), why);
+    ASSERT_NE(disk, nullptr) << why;
+    EXPECT_TRUE(fs::is_directory(dir.file("made/here")));
+    fs::remove_all(dir.file("made"));
+    const std::string key = disk->key("<svg/>", "fill", 8, 4);
+    store(*disk, key, stripes(8, 4));
+    EXPECT_FALSE(disk->read(key, 8, 4));
+}
+
+// Least recently used first (a read counts as a use), down under the
+// budget; what is not the cache's own stays, and so does a temporary file
+// another game may be writing, but not one a writer left long ago.
+TEST(RasterDisk, PruningKeepsTheBudgetLeastRecentlyUsedFirst) {
+    Folders f;
+    const auto image = stripes(64, 64);
+    const std::size_t fileBytes = 40 + 64 * 64 * 4;
+    auto disk = f.disk(fileBytes * 5 / 2 + 200);
+    const std::string a = disk->key("a", "fill", 64, 64), b = disk->key("b", "fill", 64, 64),
+                      c = disk->key("c", "fill", 64, 64);
+    writeFile(f.cache.file("notes.txt"), "mine");
+    const std::string stale = f.cache.file("0123456789abcdef.1-1.tmp"), fresh = f.cache.file("0123456789abcdef.1-2.tmp");
+    writeFile(stale, "half");
+    writeFile(fresh, "half");
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(stale, now - std::chrono::hours(2));
+    store(*disk, a, image);
+    store(*disk, b, image);
+    fs::last_write_time(disk->pathOf(a), now - std::chrono::seconds(100));
+    fs::last_write_time(disk->pathOf(b), now - std::chrono::seconds(50));
+    ASSERT_TRUE(disk->read(a, 64, 64));
+    store(*disk, c, image);
+    EXPECT_TRUE(fs::exists(disk->pathOf(a)));
+    EXPECT_FALSE(fs::exists(disk->pathOf(b)));
+    EXPECT_TRUE(fs::exists(disk->pathOf(c)));
+    EXPECT_TRUE(fs::exists(f.cache.file("notes.txt")));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_LE(disk->bytesOnDisk(), disk->budgetBytes());
+    // A raster larger than the whole budget is not written at all.
+    const std::string big = disk->key("big", "fill", 128, 128);
+    store(*disk, big, stripes(128, 128));
+    EXPECT_FALSE(fs::exists(disk->pathOf(big)));
+    EXPECT_TRUE(fs::exists(disk->pathOf(c)));
+}
+
+// Restores an environment variable when it goes.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(RasterDisk, TheUsersFolderIsTheXdgCacheElseHomeElseNone) {
+    struct Row {
+        const char *xdg, *home, *folder;
+    };
+    const Row rows[] = {
+        {"/x/cache", "/home/kid", "/x/cache/careday/rasters"},
+        {nullptr, "/home/kid", "/home/kid/.cache/careday/rasters"},
+        {"relative", "/home/kid", "/home/kid/.cache/careday/rasters"},
+        {"", "", ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const Row& row : rows) {
+        EnvVar xdg("XDG_CACHE_HOME", row.xdg), home("HOME", row.home);
+        EXPECT_EQ(defaultRasterFolder(), row.folder) << (row.xdg ? row.xdg : "-") << " " << (row.home ? row.home : "-");
+    }
+}
+
+}  // namespace
