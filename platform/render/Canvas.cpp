@@ -97,6 +97,70 @@ inline std::uint8_t toByte(float v) {
     dst = pack({mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), toByte(oa * 255.0f)});
 }
 
+// x / 255 for x up to 255 * 255 + 127 (checked for every such x), in
+// shifts the compiler can run on many pixels at once.
+constexpr std::uint32_t over255(std::uint32_t x) { return (x + 1u + (x >> 8)) >> 8; }
+
+// Texels over a run of opaque pixels: blendOver's integer rule for an
+// opaque pixel, written without branches so it runs on several pixels at
+// once (alpha 255 gives the texel, 0 the pixel, as blendOver does). The
+// texel for dst[i] is src[kStep * i] (-1: mirrored, 0: one colour); when
+// tinted each texel channel is times the tint's first, as the blits do.
+template <int kStep, bool kTinted>
+void overOpaqueRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n, CanvasColor tint) {
+    const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t s = src[kStep * i];
+        std::uint32_t sr = s >> 16 & 0xFFu, sg = s >> 8 & 0xFFu, sb = s & 0xFFu, sa = s >> 24;
+        if constexpr (kTinted) {
+            sr = over255(sr * tr + 127u);
+            sg = over255(sg * tg + 127u);
+            sb = over255(sb * tb + 127u);
+            sa = over255(sa * ta + 127u);
+        }
+        const std::uint32_t d = dst[i], rest = 255u - sa;
+        const std::uint32_t r = over255(sr * sa + (d >> 16 & 0xFFu) * rest + 127u);
+        const std::uint32_t g = over255(sg * sa + (d >> 8 & 0xFFu) * rest + 127u);
+        const std::uint32_t b = over255(sb * sa + (d & 0xFFu) * rest + 127u);
+        dst[i] = 0xFF000000u | r << 16 | g << 8 | b;
+    }
+}
+
+bool allOpaque(const std::uint32_t* pixels, int n) {
+    std::uint32_t all = 0xFF000000u;
+    for (int i = 0; i < n; ++i) all &= pixels[i];
+    return all >> 24 == 0xFFu;
+}
+
+// Blends n texels over dst[0, n), each texel times tint unless plain; the
+// texel for dst[i] is src[i], or src[-i] when mirrored.
+void blendTexels(std::uint32_t* dst, const std::uint32_t* src, int n, bool mirror, CanvasColor tint, bool plain) {
+    if (allOpaque(dst, n)) {
+        if (mirror) plain ? overOpaqueRow<-1, false>(dst, src, n, tint) : overOpaqueRow<-1, true>(dst, src, n, tint);
+        else plain ? overOpaqueRow<1, false>(dst, src, n, tint) : overOpaqueRow<1, true>(dst, src, n, tint);
+        return;
+    }
+    auto times = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>((unsigned{a} * unsigned{b} + 127u) / 255u);
+    };
+    for (int i = 0; i < n; ++i) {
+        const CanvasColor t = unpack(mirror ? src[-i] : src[i]);
+        blendOver(dst[i], plain ? t
+                                : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b),
+                                              times(t.a, tint.a)});
+    }
+}
+
+// One colour blended over dst[0, n).
+void blendColour(std::uint32_t* dst, int n, CanvasColor color) {
+    if (allOpaque(dst, n)) {
+        const std::uint32_t source = pack(color);
+        overOpaqueRow<0, false>(dst, &source, n, color);
+        return;
+    }
+    for (int i = 0; i < n; ++i) blendOver(dst[i], color);
+}
+
 bool finite(glm::vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 int curveSegments(float radius, float turnRadians, int atLeast) {
@@ -470,7 +534,7 @@ struct Canvas::Impl {
                 std::fill(row + from, row + to, pack(color));
                 return;
             }
-            for (int x = from; x < to; ++x) blendOver(row[x], color);
+            blendColour(row + from, to - from, color);
         });
     }
 
@@ -589,8 +653,7 @@ void Canvas::fillRuns(const ShapeRuns& runs, CanvasColor color, const PixelKeep&
         // Within the canvas: the clip rectangle lies inside it.
         std::uint32_t* row = pixels + static_cast<std::size_t>(run.y) * width;
         if (color.a == 255) std::fill(row + first, row + end, packed);
-        else
-            for (int x = first; x < end; ++x) blendOver(row[x], color);
+        else blendColour(row + first, end - first, color);
     }
 }
 
@@ -788,9 +851,6 @@ void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left
     const int iw = image.width(), ih = image.height();
     if (runs.rows() != ih) throw std::invalid_argument("Canvas.blitImage: the runs are not the image's");
     const bool plainTint = tint == CanvasColor{255, 255, 255, 255};
-    auto times = [](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>((unsigned{a} * unsigned{b} + 127u) / 255u);
-    };
     const auto& texels = image.pixels();
     // Pixel x of the row shows texel column x - left, or its mirror.
     const auto column = [&](int x) { return mirrorX ? left + iw - 1 - x : x - left; };
@@ -806,12 +866,7 @@ void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left
                     else std::copy(texRow + column(keptFrom), texRow + column(keptTo - 1) + 1, row + keptFrom);
                     return;
                 }
-                for (int x = keptFrom; x < keptTo; ++x) {
-                    const CanvasColor t = unpack(texRow[column(x)]);
-                    blendOver(row[x], plainTint ? t
-                                                : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b),
-                                                              times(t.a, tint.a)});
-                }
+                blendTexels(row + keptFrom, texRow + column(keptFrom), keptTo - keptFrom, mirrorX, tint, plainTint);
             });
         }
     }

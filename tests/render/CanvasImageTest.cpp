@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/ScriptFault.h"
 #include "platform/render/Canvas.h"
@@ -148,6 +152,79 @@ TEST_P(CanvasBlit, PaintsWhatDrawingOverItsOwnBoxPaints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, CanvasBlit, ::testing::ValuesIn(kBlits));
+
+struct BlendRow {
+    const char* what;
+    bool mirrorX;
+    CanvasColor tint;
+    int step;  // between the destination colours tried
+};
+
+const BlendRow kBlends[] = {
+    {"plain", false, kWhite, 1},
+    {"mirrored", true, kWhite, 15},
+    {"tinted", false, CanvasColor{200, 90, 255, 77}, 15},
+    {"mirrored and tinted", true, CanvasColor{17, 255, 128, 255}, 15},
+};
+
+void PrintTo(const BlendRow& row, std::ostream* os) { *os << row.what; }
+
+class CanvasBlitBlend : public ::testing::TestWithParam<BlendRow> {};
+
+// Every channel value under every alpha (texel column x has red x, row y
+// alpha y) blitted over opaque pixels of every red: each channel is the
+// rounded source-over rule of the tinted texel, as blendOver rounds it; and
+// over pixels that are not all opaque the blit paints what drawing paints.
+TEST_P(CanvasBlitBlend, IsTheRoundedRuleOverOpaquePixels) {
+    const BlendRow& row = GetParam();
+    std::vector<std::uint32_t> texels;
+    for (std::uint32_t y = 0; y < 256; ++y)
+        for (std::uint32_t x = 0; x < 256; ++x) texels.push_back(y << 24 | x << 16 | (255 - x) << 8 | (x * 7 & 0xFF));
+    const CanvasImage image(256, 256, std::move(texels));
+    const ImageRuns runs(image);
+    const auto rounded = [](double v) { return static_cast<std::uint32_t>(std::lround(v / 255.0)); };
+    Canvas canvas(256, 256);
+    long wrong = 0;
+    std::string first;
+    for (int d = 0; d < 256; d += row.step) {
+        const CanvasColor below{static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(255 - d),
+                                static_cast<std::uint8_t>(d * 3 & 0xFF), 255};
+        canvas.clear(below);
+        canvas.blitImage(image, runs, 0, 0, row.mirrorX, row.tint);
+        const std::uint32_t* got = canvas.pixels();
+        for (std::uint32_t y = 0; y < 256; ++y)
+            for (std::uint32_t x = 0; x < 256; ++x) {
+                const std::uint32_t t = image.pixels()[y * 256 + x];
+                const std::uint32_t a = rounded((t >> 24) * row.tint.a);
+                const auto channel = [&](int shift, std::uint8_t tint, std::uint8_t under) {
+                    const std::uint32_t s = rounded((t >> shift & 0xFF) * tint);
+                    return rounded(s * a + under * (255.0 - a)) << shift;
+                };
+                const std::uint32_t want = 0xFF000000u | channel(16, row.tint.r, below.r) |
+                                           channel(8, row.tint.g, below.g) | channel(0, row.tint.b, below.b);
+                const std::uint32_t at = y * 256 + (row.mirrorX ? 255 - x : x);
+                if (got[at] != want && wrong++ == 0)
+                    first = "texel " + std::to_string(x) + ", " + std::to_string(y) + " over " + std::to_string(d);
+            }
+    }
+    EXPECT_EQ(wrong, 0) << row.what << ", first at " << first;
+
+    // A half-clear stripe across the rows: blended as drawing blends it.
+    Canvas blitted(256, 256), drawn(256, 256);
+    for (Canvas* c : {&blitted, &drawn}) {
+        c->clear(CanvasColor{40, 50, 60, 128});
+        c->fillRect({64.0f, 128.0f}, {128.0f, 256.0f}, 0.0f, kGrey);
+        c->fillRect({200.0f, 128.0f}, {60.0f, 256.0f}, 0.0f, kBlue);
+    }
+    blitted.blitImage(image, runs, 0, 0, row.mirrorX, row.tint);
+    const ShapeCorners box = row.mirrorX ? ShapeCorners{glm::vec2{256, 256}, glm::vec2{0, 256}, glm::vec2{0, 0}, glm::vec2{256, 0}}
+                                         : ShapeCorners{glm::vec2{0, 256}, glm::vec2{256, 256}, glm::vec2{256, 0}, glm::vec2{0, 0}};
+    drawn.drawImage(image, box, row.tint);
+    for (int i = 0; i < 256 * 256; ++i)
+        ASSERT_EQ(blitted.pixels()[i], drawn.pixels()[i]) << row.what << " at " << i % 256 << ", " << i / 256;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blends, CanvasBlitBlend, ::testing::ValuesIn(kBlends));
 
 TEST(CanvasImage, RunsLeaveOutClearTexels) {
     const CanvasImage image(5, 2, {0x00FFFFFFu, 0xFF000000u, 0xFF000000u, 0x80000000u, 0x00000000u,  //
