@@ -37,6 +37,9 @@ constexpr int kMaxCurveSegments = 1024;
 // Labels beyond this size would only make huge glyph surfaces.
 constexpr float kMinLabelPixels = 1.0f;
 constexpr float kMaxLabelPixels = 512.0f;
+// Rendered labels kept per canvas, and measured ones.
+constexpr std::size_t kLabelCacheBytes = std::size_t{8} << 20;
+constexpr std::size_t kLabelSizesKept = 4096;
 
 // The usual install places of DejaVu Sans, so no fontconfig is needed.
 const std::vector<std::string> kUsualFontPaths = {
@@ -126,6 +129,9 @@ void overOpaqueRow(std::uint32_t* __restrict dst, const std::uint32_t* __restric
     }
 }
 
+// Runs shorter than this are blended one pixel at a time (the same pixels).
+constexpr int kShortRun = 8;
+
 bool allOpaque(const std::uint32_t* pixels, int n) {
     std::uint32_t all = 0xFF000000u;
     for (int i = 0; i < n; ++i) all &= pixels[i];
@@ -135,7 +141,7 @@ bool allOpaque(const std::uint32_t* pixels, int n) {
 // Blends n texels over dst[0, n), each texel times tint unless plain; the
 // texel for dst[i] is src[i], or src[-i] when mirrored.
 void blendTexels(std::uint32_t* dst, const std::uint32_t* src, int n, bool mirror, CanvasColor tint, bool plain) {
-    if (allOpaque(dst, n)) {
+    if (n >= kShortRun && allOpaque(dst, n)) {
         if (mirror) plain ? overOpaqueRow<-1, false>(dst, src, n, tint) : overOpaqueRow<-1, true>(dst, src, n, tint);
         else plain ? overOpaqueRow<1, false>(dst, src, n, tint) : overOpaqueRow<1, true>(dst, src, n, tint);
         return;
@@ -153,7 +159,7 @@ void blendTexels(std::uint32_t* dst, const std::uint32_t* src, int n, bool mirro
 
 // One colour blended over dst[0, n).
 void blendColour(std::uint32_t* dst, int n, CanvasColor color) {
-    if (allOpaque(dst, n)) {
+    if (n >= kShortRun && allOpaque(dst, n)) {
         const std::uint32_t source = pack(color);
         overOpaqueRow<0, false>(dst, &source, n, color);
         return;
@@ -417,6 +423,15 @@ struct Canvas::Impl {
     std::string fontPath;  // empty when none was found
     bool ttfHeld = false;
     std::map<int, FontPtr> fonts;  // by point size
+    // Labels as SDL_ttf rendered them, white with the coverage as alpha, by
+    // point size and text: a label drawn again is blitted, not rendered.
+    struct RenderedLabel {
+        CanvasImage glyphs;
+        ImageRuns runs;
+    };
+    std::map<std::pair<int, std::string>, RenderedLabel, std::less<>> labels;
+    std::size_t labelBytes = 0;
+    std::map<std::pair<int, std::string>, glm::vec2, std::less<>> labelSizes;
 
     // The clip rectangle, within the canvas; the whole canvas when none is set.
     int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
@@ -536,6 +551,43 @@ struct Canvas::Impl {
             }
             blendColour(row + from, to - from, color);
         });
+    }
+
+    // The text rendered at the point size; null when it could not be.
+    const RenderedLabel* renderedLabel(int pointSize, const std::string& text) {
+        const auto key = std::pair(pointSize, text);
+        if (auto found = labels.find(key); found != labels.end()) return &found->second;
+        TTF_Font* f = font(pointSize);
+        if (!f) return nullptr;
+        // White glyphs: their alpha is the coverage, the colour is the tint's.
+        SurfacePtr rendered(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!rendered) return nullptr;
+        if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            rendered.reset(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (!rendered) return nullptr;
+        }
+        const int w = rendered->w, h = rendered->h;
+        if (w < 1 || h < 1) return nullptr;
+        if (SDL_MUSTLOCK(rendered.get()) && SDL_LockSurface(rendered.get()) != 0) return nullptr;
+        std::vector<std::uint32_t> texels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        const auto* bytes = static_cast<const std::uint8_t*>(rendered->pixels);
+        for (int y = 0; y < h; ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * rendered->pitch);
+            for (int x = 0; x < w; ++x)
+                texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                    (from[x] & 0xFF000000u) | 0x00FFFFFFu;
+        }
+        if (SDL_MUSTLOCK(rendered.get())) SDL_UnlockSurface(rendered.get());
+        const std::size_t bytesWanted = texels.size() * sizeof(std::uint32_t);
+        // Labels that change every frame (a counter) would pile up: start again.
+        if (labelBytes + bytesWanted > kLabelCacheBytes) {
+            labels.clear();
+            labelBytes = 0;
+        }
+        CanvasImage glyphs(w, h, std::move(texels));
+        ImageRuns runs(glyphs);
+        labelBytes += bytesWanted;
+        return &labels.emplace(key, RenderedLabel{std::move(glyphs), std::move(runs)}).first->second;
     }
 
     // Null when labels cannot be drawn; says why once per run.
@@ -727,48 +779,44 @@ bool Canvas::drawLabel(const std::string& text, glm::vec2 centre, float pixelHei
     if (!finite(centre) || !(pixelHeight >= kMinLabelPixels)) return false;
     if (text.empty() || color.a == 0) return true;
     const int pointSize = static_cast<int>(std::lround(std::min(pixelHeight, kMaxLabelPixels)));
-    TTF_Font* font = impl_->font(pointSize);
-    if (!font) return false;
-
-    // White glyphs: their alpha is the coverage, the colour is ours.
-    SurfacePtr rendered(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-    if (!rendered) return false;
-    if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        rendered.reset(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!rendered) return false;
-    }
-
-    const int w = rendered->w, h = rendered->h;
+    const Impl::RenderedLabel* label = impl_->renderedLabel(pointSize, text);
+    if (!label) return false;
+    const int w = label->glyphs.width(), h = label->glyphs.height();
     const double left = std::round(centre.x - 0.5 * w);
     const double top = std::round(centre.y - 0.5 * h);
     if (left >= impl_->width || top >= impl_->height || left + w <= 0 || top + h <= 0) return true;
     const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
-
-    if (SDL_MUSTLOCK(rendered.get()) && SDL_LockSurface(rendered.get()) != 0) return false;
-    const auto* bytes = static_cast<const std::uint8_t*>(rendered->pixels);
-    for (int y = std::max(0, -y0); y < h && y0 + y < impl_->height; ++y) {
-        const auto* glyphs = reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * rendered->pitch);
-        impl_->forKept(y0 + y, x0, x0 + w, keep, [&](std::uint32_t* row, int from, int to) {
-            for (int x = from; x < to; ++x) {
-                const unsigned coverage = glyphs[x - x0] >> 24;
-                if (coverage == 0) continue;
-                CanvasColor c = color;
-                c.a = static_cast<std::uint8_t>((color.a * coverage + 127) / 255);
-                blendOver(row[x], c);
-            }
-        });
+    const std::uint32_t packed = pack(color);
+    const auto& texels = label->glyphs.pixels();
+    for (int y = std::max(0, impl_->clipTop - y0); y < h && y0 + y < impl_->clipBottom; ++y) {
+        const std::uint32_t* glyphs = texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (const ImageRuns::Run& run : label->runs.row(y))
+            impl_->forKept(y0 + y, x0 + run.first, x0 + run.end, keep, [&](std::uint32_t* row, int from, int to) {
+                if (run.opaque && color.a == 255) {
+                    std::fill(row + from, row + to, packed);
+                    return;
+                }
+                // The colour with the glyph's coverage as its share of the alpha.
+                for (int x = from; x < to; ++x) {
+                    CanvasColor c = color;
+                    c.a = static_cast<std::uint8_t>((color.a * (glyphs[x - x0] >> 24) + 127) / 255);
+                    blendOver(row[x], c);
+                }
+            });
     }
-    if (SDL_MUSTLOCK(rendered.get())) SDL_UnlockSurface(rendered.get());
     return true;
 }
 
 std::optional<glm::vec2> Canvas::labelSize(const std::string& text, float pixelHeight) {
     if (!(pixelHeight >= kMinLabelPixels)) return std::nullopt;
     const int pointSize = static_cast<int>(std::lround(std::min(pixelHeight, kMaxLabelPixels)));
+    const auto key = std::pair(pointSize, text);
+    if (auto found = impl_->labelSizes.find(key); found != impl_->labelSizes.end()) return found->second;
     TTF_Font* font = impl_->font(pointSize);
     int w = 0, h = 0;
     if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return std::nullopt;
-    return glm::vec2(static_cast<float>(w), static_cast<float>(h));
+    if (impl_->labelSizes.size() >= kLabelSizesKept) impl_->labelSizes.clear();
+    return impl_->labelSizes.emplace(key, glm::vec2(static_cast<float>(w), static_cast<float>(h))).first->second;
 }
 
 void Canvas::setFontPaths(std::vector<std::string> paths) {
@@ -776,6 +824,9 @@ void Canvas::setFontPaths(std::vector<std::string> paths) {
     impl_->fontLooked = false;
     impl_->fontPath.clear();
     impl_->fonts.clear();
+    impl_->labels.clear();
+    impl_->labelBytes = 0;
+    impl_->labelSizes.clear();
 }
 
 void Canvas::drawImage(const CanvasImage& image, const ShapeCorners& corners, CanvasColor tint,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -335,6 +336,29 @@ TEST(Canvas, LabelSizesAreKeptApart) {
     const Changed small = changedPixels(canvas, kWhite, 100);
     EXPECT_GT(big.bottom - big.top, 2 * (small.bottom - small.top));
     EXPECT_TRUE(canvas.drawLabel("Ag", {0, 0}, 40.0f, kRed));  // partly off the canvas
+}
+
+// A label drawn before (in another colour, in another place) paints what a
+// canvas drawing it for the first time paints; a font taken away takes its
+// labels with it.
+TEST(Canvas, ALabelDrawnAgainPaintsWhatItsFirstDrawingPaints) {
+    const CanvasColor kHalfGreen{0, 160, 0, 140};
+    const auto keep = PixelKeep([](float x, float y) { return x < 90.0f || y < 48.0f; });
+    Canvas fresh = blankCanvas(200, 100);
+    if (!fresh.drawLabel("Care Day", {100.0f, 50.0f}, 24.0f, kHalfGreen, keep)) GTEST_SKIP() << "no DejaVu Sans on this machine";
+    const std::optional<glm::vec2> size = fresh.labelSize("Care Day", 24.0f);
+    Canvas again = blankCanvas(200, 100);
+    ASSERT_TRUE(again.drawLabel("Care Day", {60.0f, 30.0f}, 24.0f, kBlue));
+    ASSERT_TRUE(again.drawLabel("Care Day", {10.0f, 90.0f}, 24.0f, kHalfRed));
+    again.clear(kWhite);
+    ASSERT_TRUE(again.drawLabel("Care Day", {100.0f, 50.0f}, 24.0f, kHalfGreen, keep));
+    EXPECT_EQ(std::memcmp(fresh.pixels(), again.pixels(), 200 * 100 * sizeof(std::uint32_t)), 0);
+    EXPECT_EQ(again.labelSize("Care Day", 24.0f), size);
+    EXPECT_NE(again.labelSize("Care Day!", 24.0f), size);
+
+    again.setFontPaths({"/nonexistent/DejaVuSans.ttf"});
+    EXPECT_FALSE(again.drawLabel("Care Day", {100.0f, 50.0f}, 24.0f, kBlue));
+    EXPECT_FALSE(again.labelSize("Care Day", 24.0f));
 }
 
 TEST(Canvas, LabelWithoutAFontIsSkipped) {
