@@ -40,6 +40,8 @@ constexpr float kMaxLabelPixels = 512.0f;
 // Rendered labels kept per canvas, and measured ones.
 constexpr std::size_t kLabelCacheBytes = std::size_t{8} << 20;
 constexpr std::size_t kLabelSizesKept = 4096;
+// Rows of an image looked at for a rectangle of opaque texels.
+constexpr int kOpaqueProbes = 16;
 
 // The usual install places of DejaVu Sans, so no fontconfig is needed.
 const std::vector<std::string> kUsualFontPaths = {
@@ -437,6 +439,8 @@ struct Canvas::Impl {
     int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     // The runs a keep rule left of the run being drawn.
     std::vector<PixelRun> kept;
+    // Pixels no drawing touches, within the canvas, by their left sides.
+    std::vector<PixelRect> hidden;
 
     Impl(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0) {
         clipRight = w;
@@ -462,16 +466,35 @@ struct Canvas::Impl {
         if (first >= end || y < clipTop || y >= clipBottom) return;
         // Checked once for the whole row.
         std::uint32_t* row = &pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
-        if (!keep) {
-            draw(row, first, end);
-            return;
+        const auto keptOf = [&](int from, int to) {
+            if (!keep) {
+                draw(row, from, to);
+                return;
+            }
+            keep.runs(y, from, to, kept);
+            for (const auto& [keptFrom, keptTo] : kept) {
+                if (keptFrom < from || keptTo > to || keptFrom >= keptTo)
+                    throw std::logic_error("Canvas: a keep rule gave pixels outside the run it was asked");
+                draw(row, keptFrom, keptTo);
+            }
+        };
+        if (hidden.empty()) keptOf(first, end);
+        else forVisible(y, first, end, keptOf);
+    }
+
+    // visible(from, to) for each run of row y's pixels [first, end) that no
+    // hidden rectangle holds.
+    template <class F>
+    void forVisible(int y, int first, int end, F&& visible) const {
+        int x = first;
+        for (const PixelRect& r : hidden) {
+            if (r.left >= end) break;
+            if (y < r.top || y >= r.bottom || r.right <= x) continue;
+            if (r.left > x) visible(x, r.left);
+            x = r.right;
+            if (x >= end) return;
         }
-        keep.runs(y, first, end, kept);
-        for (const auto& [from, to] : kept) {
-            if (from < first || to > end || from >= to)
-                throw std::logic_error("Canvas: a keep rule gave pixels outside the run it was asked");
-            draw(row, from, to);
-        }
+        visible(x, end);
     }
 
     // Calls span(y, from, to) for every run of the rings' union (nonzero rule)
@@ -647,6 +670,17 @@ void Canvas::setClipRect(std::optional<PixelRect> rect) {
     i.clipBottom = std::clamp(rect->bottom, i.clipTop, i.height);
 }
 
+void Canvas::setHiddenRects(std::span<const PixelRect> rects) {
+    Impl& i = *impl_;
+    i.hidden.clear();
+    for (const PixelRect& r : rects) {
+        const PixelRect within{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, i.width),
+                               std::min(r.bottom, i.height)};
+        if (within.left < within.right && within.top < within.bottom) i.hidden.push_back(within);
+    }
+    std::sort(i.hidden.begin(), i.hidden.end(), [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
+}
+
 void Canvas::clear(CanvasColor color) { std::fill(impl_->pixels.begin(), impl_->pixels.end(), pack(color)); }
 
 void Canvas::fillPolygon(const std::vector<glm::vec2>& pointsInPixels, CanvasColor color, const PixelKeep& keep) {
@@ -690,7 +724,7 @@ void Canvas::fillRuns(const ShapeRuns& runs, CanvasColor color, const PixelKeep&
         throw std::invalid_argument("Canvas.fillRuns: the runs are of a " + std::to_string(runs.canvasWidth()) + "x" +
                                     std::to_string(runs.canvasHeight()) + " canvas");
     if (color.a == 0) return;
-    if (keep) {
+    if (keep || !impl_->hidden.empty()) {
         for (const ShapeRuns::Run& run : runs.runs()) impl_->fillRun(run.y, {run.first, run.end}, color, keep);
         return;
     }
@@ -961,6 +995,33 @@ ImageRuns::ImageRuns(const CanvasImage& image) {
         }
     }
     rowStarts_.push_back(runs_.size());
+    // Rows spread over the image: each one's widest opaque run, grown up
+    // and down over the rows that are opaque all along it.
+    const int h = rows();
+    const int step = std::max(1, h / kOpaqueProbes);
+    long best = 0;
+    for (int probe = step / 2; probe < h; probe += step) {
+        const Run* widest = nullptr;
+        for (const Run& run : row(probe))
+            if (run.opaque && (!widest || run.end - run.first > widest->end - widest->first)) widest = &run;
+        if (!widest) continue;
+        int top = probe, bottom = probe + 1;
+        while (top > 0 && opaqueAcross(top - 1, widest->first, widest->end)) --top;
+        while (bottom < h && opaqueAcross(bottom, widest->first, widest->end)) ++bottom;
+        const long area = static_cast<long>(widest->end - widest->first) * (bottom - top);
+        if (area > best) {
+            best = area;
+            opaqueRect_ = PixelRect{widest->first, top, widest->end, bottom};
+        }
+    }
+}
+
+bool ImageRuns::opaqueAcross(int y, int first, int end) const {
+    const std::span<const Run> runs = row(y);
+    // The last run starting at or before first: opaque texels next to each other share one run.
+    const auto after = std::upper_bound(runs.begin(), runs.end(), first,
+                                        [](int x, const Run& run) { return x < run.first; });
+    return after != runs.begin() && std::prev(after)->opaque && std::prev(after)->end >= end;
 }
 
 std::span<const ImageRuns::Run> ImageRuns::row(int y) const {

@@ -144,10 +144,18 @@ public:
     int rows() const { return static_cast<int>(rowStarts_.size()) - 1; }
     // Throws std::out_of_range outside the image.
     std::span<const Run> row(int y) const;
+    // Texels, in image columns and rows, that are all opaque: a large
+    // rectangle of them as a quick look finds it (not always the largest);
+    // none when no texel is opaque.
+    const std::optional<PixelRect>& opaqueRect() const { return opaqueRect_; }
 
 private:
+    // Whether row y's texels [first, end) are all opaque.
+    bool opaqueAcross(int y, int first, int end) const;
+
     std::vector<Run> runs_;
     std::vector<std::size_t> rowStarts_;  // rows() + 1 offsets into runs_
+    std::optional<PixelRect> opaqueRect_;
 };
 
 // The pixels a shape covers on a canvas of one size, worked out once so the
@@ -193,6 +201,10 @@ public:
     // same as a keep rule that says so, but tested once per run of pixels;
     // none: the whole canvas. clear() ignores it.
     void setClipRect(std::optional<PixelRect> rect);
+    // Every drawing below also leaves the pixels inside these rectangles as
+    // they are: for pixels a later drawing paints over whatever lies below.
+    // None by default; clear() ignores them too.
+    void setHiddenRects(std::span<const PixelRect> rects);
 
     // Every fill and outline blends source-over and skips non-finite points.
     // Polygons use the nonzero rule, so either winding fills.

@@ -43,6 +43,12 @@ constexpr float kUprightSlack = 1e-3f;
 // Blit positions are clamped this far off the canvas before the casts.
 constexpr float kFar = 1e6f;
 
+// Pictures that paint at least this many pixels over whatever lies below
+// them (an opaque wall) let the painter skip those pixels in what comes
+// before; at most this many of the largest are looked at.
+constexpr long kMinCoverPixels = 128 * 128;
+constexpr std::size_t kMaxCovers = 8;
+
 // An image file that could not be read shows as this, with the picture's name.
 constexpr CanvasColor kMissingImage{0xFF, 0x00, 0xFF, 0xFF};
 
@@ -346,30 +352,68 @@ struct ItemPainter {
     PixelKeep clipKeep(int clip) const { return keep(clip, MaskMode::none, 0); }
     PixelKeep keepFor(const PictureItem& item) const { return keep(item.clip, item.maskMode, item.drawOrder); }
 
+    // Where an SVG picture's raster is blitted: upright (mirrored or not)
+    // and drawn at its own size, copied pixel for pixel, the top-left texel
+    // on the pixel whose centre is the box's first. None: stretched instead.
+    struct Blit {
+        int left, top;
+        bool mirrorX;
+    };
+    static std::optional<Blit> blitOf(const PictureItem& item, const SvgPictures::Raster& raster) {
+        const ShapeCorners& placed = item.corners;
+        const glm::vec2 xAxis = placed[1] - placed[0], yAxis = placed[3] - placed[0];
+        const bool upright = std::fabs(xAxis.y) < kUprightSlack && std::fabs(yAxis.x) < kUprightSlack && yAxis.y < 0.0f;
+        const float drawnWide = std::fabs(placed[1].x - placed[0].x), drawnTall = placed[0].y - placed[3].y;
+        if (!upright || !(std::fabs(drawnWide - static_cast<float>(raster.image.width())) <= 1.0f) ||
+            !(std::fabs(drawnTall - static_cast<float>(raster.image.height())) <= 1.0f))
+            return std::nullopt;
+        const float leftEdge = std::min(placed[0].x, placed[1].x);
+        return Blit{static_cast<int>(std::ceil(std::clamp(leftEdge - 0.5f, -kFar, kFar))),
+                    static_cast<int>(std::ceil(std::clamp(placed[3].y - 0.5f, -kFar, kFar))), xAxis.x < 0.0f};
+    }
+
     // An SVG picture rasterised at its box's pixel size and drawn over the
     // box. False when the file cannot be drawn.
     bool drawSvg(const PictureItem& item, const PixelKeep& keep) const {
-        const glm::vec2 origin = item.corners[0];
-        const glm::vec2 xAxis = item.corners[1] - origin, yAxis = item.corners[3] - origin;
         const std::optional<std::pair<int, int>> size = svgSize(item);
         if (!size) return true;
         const SvgPictures::Raster* raster = painter.svgRaster(item.look->imagePath, size->first, size->second);
         if (!raster) return false;
-        const ShapeCorners& placed = item.corners;
-        // Upright (mirrored or not) and drawn at its own size: copied pixel for
-        // pixel, the top-left texel on the pixel whose centre is the box's first.
-        const bool upright = std::fabs(xAxis.y) < kUprightSlack && std::fabs(yAxis.x) < kUprightSlack && yAxis.y < 0.0f;
-        const float drawnWide = std::fabs(placed[1].x - placed[0].x), drawnTall = placed[0].y - placed[3].y;
-        if (upright && std::fabs(drawnWide - static_cast<float>(raster->image.width())) <= 1.0f &&
-            std::fabs(drawnTall - static_cast<float>(raster->image.height())) <= 1.0f) {
-            const float leftEdge = std::min(placed[0].x, placed[1].x);
-            const int left = static_cast<int>(std::ceil(std::clamp(leftEdge - 0.5f, -kFar, kFar)));
-            const int top = static_cast<int>(std::ceil(std::clamp(placed[3].y - 0.5f, -kFar, kFar)));
-            canvas.blitImage(raster->image, raster->runs, left, top, xAxis.x < 0.0f, item.colour, keep);
-            return true;
-        }
-        canvas.drawImage(raster->image, placed, item.colour, keep);
+        if (const std::optional<Blit> blit = blitOf(item, *raster))
+            canvas.blitImage(raster->image, raster->runs, blit->left, blit->top, blit->mirrorX, item.colour, keep);
+        else canvas.drawImage(raster->image, item.corners, item.colour, keep);
         return true;
+    }
+
+    // The pixels an item paints over whatever lies below them, when it
+    // paints a large rectangle so: an SVG picture blitted, opaque, whole.
+    std::optional<PixelRect> cover(const DrawItem& drawn) {
+        if (std::holds_alternative<AdCoverItem>(drawn)) return PixelRect{0, 0, canvas.width(), canvas.height()};
+        const auto* item = std::get_if<PictureItem>(&drawn);
+        if (!item || !isSvg(*item) || item->colour.a != 255 || keepFor(*item)) return std::nullopt;
+        const std::optional<std::pair<int, int>> size = svgSize(*item);
+        if (!size || static_cast<long>(size->first) * size->second < kMinCoverPixels) return std::nullopt;
+        const SvgPictures::Raster* raster = painter.svgRaster(item->look->imagePath, size->first, size->second);
+        if (!raster || !raster->runs.opaqueRect()) return std::nullopt;
+        const std::optional<Blit> blit = blitOf(*item, *raster);
+        if (!blit) return std::nullopt;
+        const PixelRect& opaque = *raster->runs.opaqueRect();
+        const int iw = raster->image.width();
+        PixelRect r{blit->mirrorX ? blit->left + iw - opaque.right : blit->left + opaque.left, blit->top + opaque.top,
+                    blit->mirrorX ? blit->left + iw - opaque.left : blit->left + opaque.right, blit->top + opaque.bottom};
+        if (const std::optional<PixelRect> clip = clipRect(item->clip)) {
+            r.left = std::max(r.left, clip->left);
+            r.top = std::max(r.top, clip->top);
+            r.right = std::min(r.right, clip->right);
+            r.bottom = std::min(r.bottom, clip->bottom);
+        }
+        r.left = std::max(r.left, 0);
+        r.top = std::max(r.top, 0);
+        r.right = std::min(r.right, canvas.width());
+        r.bottom = std::min(r.bottom, canvas.height());
+        if (static_cast<long>(r.right - r.left) * (r.bottom - r.top) < kMinCoverPixels || r.left >= r.right)
+            return std::nullopt;
+        return r;
     }
 
     void operator()(const PictureItem& item) const {
@@ -523,11 +567,46 @@ void FramePainter::paint(Canvas& canvas, const DrawList& list) {
             if (const auto size = svgSize(*picture))
                 wanted.push_back({picture->look->imagePath, size->first, size->second});
     if (!wanted.empty()) svg_.prepare(wanted, rasterWorkers_);
-    canvas.clear(kBackground);
     ItemPainter p{*this, canvas, list, {}, {}, {}, {}, {}, {}, {}};
     p.chainRects();
     if (list.masks) p.worldLines();
-    for (const DrawItem& item : list.items) std::visit(p, item);
+    // What a later item paints over whatever is below is not painted before it.
+    struct Cover {
+        std::size_t item;
+        PixelRect rect;
+    };
+    std::vector<Cover> covers;
+    if (skipCovered_)
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (const std::optional<PixelRect> rect = p.cover(list.items[i])) covers.push_back({i, *rect});
+    const auto area = [](const Cover& c) { return static_cast<long>(c.rect.right - c.rect.left) * (c.rect.bottom - c.rect.top); };
+    if (covers.size() > kMaxCovers) {
+        std::stable_sort(covers.begin(), covers.end(), [&](const Cover& a, const Cover& b) { return area(a) > area(b); });
+        covers.resize(kMaxCovers);
+        std::sort(covers.begin(), covers.end(), [](const Cover& a, const Cover& b) { return a.item < b.item; });
+    }
+    std::vector<PixelRect> hidden;
+    for (const Cover& c : covers) hidden.push_back(c.rect);
+    struct Unhide {
+        Canvas& canvas;
+        ~Unhide() { canvas.setHiddenRects({}); }
+    } unhide{canvas};
+    if (covers.empty()) {
+        canvas.clear(kBackground);
+    } else {
+        canvas.setClipRect(std::nullopt);
+        canvas.setHiddenRects(hidden);
+        const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
+        canvas.fillRect({0.5f * w, 0.5f * h}, {w, h}, 0.0f, kBackground);
+    }
+    std::size_t next = 0;  // the first cover drawn after this item
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        if (next < covers.size() && covers[next].item <= i) {
+            while (next < covers.size() && covers[next].item <= i) ++next;
+            canvas.setHiddenRects(std::span<const PixelRect>(hidden).subspan(next));
+        }
+        std::visit(p, list.items[i]);
+    }
 }
 
 }  // namespace careday

@@ -54,6 +54,11 @@ public:
     };
     std::size_t tracedShapes() const { return shapes_.size(); }
 
+    // Pixels that a later picture paints over whatever lies below them are
+    // skipped; false paints them all the same (the same frame, for
+    // comparing the two).
+    void setSkipCovered(bool skip) { skipCovered_ = skip; }
+
 private:
     friend struct ItemPainter;
     const CanvasImage* image(const std::string& relativePath);
@@ -84,6 +89,7 @@ private:
     SvgPictures svg_;
     std::set<std::string, std::less<>> svgReported_;
     unsigned rasterWorkers_;
+    bool skipCovered_ = true;
     ShapeMap shapes_;      // traced in this paint
     ShapeMap lastShapes_;  // in the one before
 };

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -238,6 +241,44 @@ TEST(CanvasImage, RunsLeaveOutClearTexels) {
     ASSERT_EQ(bottom.size(), 3u);
     EXPECT_EQ(std::tuple(bottom[2].first, bottom[2].end, bottom[2].opaque), std::tuple(3, 5, true));
     EXPECT_THROW(runs.row(2), std::out_of_range);
+}
+
+// The opaque rectangle holds opaque texels only, and all of an image that
+// is opaque all over.
+TEST(CanvasImage, TheOpaqueRectangleHoldsOnlyOpaqueTexels) {
+    struct Shape {
+        const char* what;
+        std::function<std::uint32_t(int x, int y)> alpha;
+        std::optional<PixelRect> whole;  // what it must be, when known
+    };
+    const Shape shapes[] = {
+        {"opaque all over", [](int, int) { return 255u; }, PixelRect{0, 0, 40, 30}},
+        {"clear all over", [](int, int) { return 0u; }, std::nullopt},
+        {"half-clear all over", [](int, int) { return 200u; }, std::nullopt},
+        {"a disc", [](int x, int y) { return (x - 20) * (x - 20) + (y - 15) * (y - 15) < 14 * 14 ? 255u : 0u; }, {}},
+        {"a ring", [](int x, int y) { return std::abs(x - 20) > 6 || std::abs(y - 15) > 5 ? 255u : 0u; }, {}},
+        {"soft edges", [](int x, int y) { return x == 0 || y == 29 ? 128u : 255u; }, PixelRect{1, 0, 40, 29}},
+    };
+    for (const Shape& shape : shapes) {
+        std::vector<std::uint32_t> texels;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) texels.push_back(shape.alpha(x, y) << 24 | 0x336699u);
+        const CanvasImage image(40, 30, std::move(texels));
+        const std::optional<PixelRect> rect = ImageRuns(image).opaqueRect();
+        const bool anyOpaque = shape.alpha(20, 2) == 255 || shape.alpha(3, 15) == 255;
+        ASSERT_EQ(rect.has_value(), anyOpaque) << shape.what;
+        if (!rect) continue;
+        EXPECT_LT(rect->left, rect->right) << shape.what;
+        EXPECT_LT(rect->top, rect->bottom) << shape.what;
+        for (int y = rect->top; y < rect->bottom; ++y)
+            for (int x = rect->left; x < rect->right; ++x)
+                ASSERT_EQ(image.pixel(x, y).a, 255) << shape.what << " at " << x << ", " << y;
+        if (shape.whole) {
+            EXPECT_EQ(std::tuple(rect->left, rect->top, rect->right, rect->bottom),
+                      std::tuple(shape.whole->left, shape.whole->top, shape.whole->right, shape.whole->bottom))
+                << shape.what;
+        }
+    }
 }
 
 TEST(CanvasImage, ReadsWhatACanvasSaved) {
