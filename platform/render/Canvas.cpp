@@ -995,6 +995,10 @@ ImageRuns::ImageRuns(const CanvasImage& image) {
         }
     }
     rowStarts_.push_back(runs_.size());
+    findOpaqueRect();
+}
+
+void ImageRuns::findOpaqueRect() {
     // Rows spread over the image: each one's widest opaque run, grown up
     // and down over the rows that are opaque all along it.
     const int h = rows();
@@ -1022,6 +1026,23 @@ bool ImageRuns::opaqueAcross(int y, int first, int end) const {
     const auto after = std::upper_bound(runs.begin(), runs.end(), first,
                                         [](int x, const Run& run) { return x < run.first; });
     return after != runs.begin() && std::prev(after)->opaque && std::prev(after)->end >= end;
+}
+
+std::optional<ImageRuns> ImageRuns::fromRuns(int width, std::vector<Run> runs, std::vector<std::size_t> rowStarts) {
+    if (rowStarts.empty() || rowStarts.front() != 0 || rowStarts.back() != runs.size()) return std::nullopt;
+    for (std::size_t y = 0; y + 1 < rowStarts.size(); ++y) {
+        if (rowStarts[y] > rowStarts[y + 1]) return std::nullopt;
+        int before = 0;
+        for (std::size_t i = rowStarts[y]; i < rowStarts[y + 1]; ++i) {
+            if (runs[i].first < before || runs[i].end <= runs[i].first || runs[i].end > width) return std::nullopt;
+            before = runs[i].end;
+        }
+    }
+    ImageRuns kept;
+    kept.runs_ = std::move(runs);
+    kept.rowStarts_ = std::move(rowStarts);
+    kept.findOpaqueRect();
+    return kept;
 }
 
 std::span<const ImageRuns::Run> ImageRuns::row(int y) const {

@@ -141,6 +141,10 @@ public:
         bool opaque = false;
     };
     explicit ImageRuns(const CanvasImage& image);
+    // Runs an ImageRuns of an image this wide had (kept on disk): none
+    // unless each row's runs are in order, apart and inside the width, and
+    // rowStarts runs from 0 to the last run.
+    static std::optional<ImageRuns> fromRuns(int width, std::vector<Run> runs, std::vector<std::size_t> rowStarts);
     int rows() const { return static_cast<int>(rowStarts_.size()) - 1; }
     // Throws std::out_of_range outside the image.
     std::span<const Run> row(int y) const;
@@ -148,10 +152,14 @@ public:
     // rectangle of them as a quick look finds it (not always the largest);
     // none when no texel is opaque.
     const std::optional<PixelRect>& opaqueRect() const { return opaqueRect_; }
+    const std::vector<Run>& runs() const { return runs_; }
+    const std::vector<std::size_t>& rowStarts() const { return rowStarts_; }
 
 private:
+    ImageRuns() = default;
     // Whether row y's texels [first, end) are all opaque.
     bool opaqueAcross(int y, int first, int end) const;
+    void findOpaqueRect();
 
     std::vector<Run> runs_;
     std::vector<std::size_t> rowStarts_;  // rows() + 1 offsets into runs_

@@ -26,7 +26,7 @@ namespace {
 
 // Bumped whenever what a file holds, or how our own code turns a drawing
 // into pixels, changes: older files then miss.
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr std::array<char, 8> kMagic = {'C', 'D', 'R', 'A', 'S', 'T', 'E', 'R'};
 constexpr std::string_view kSuffix = ".raster";
 constexpr std::string_view kTempSuffix = ".tmp";
@@ -36,15 +36,19 @@ constexpr auto kStaleTemp = std::chrono::hours(1);
 // Pruned this far under the budget, so the next write does not prune again.
 constexpr std::size_t kPruneToPercent = 90;
 
+// The file: this header, the key, the pixels (0xAARRGGBB words, row by row),
+// where each row's runs start (height + 1 words), the runs (first, end with
+// the top bit for opaque).
 struct Header {
     std::array<char, 8> magic;
     std::uint32_t version;
     std::uint32_t width, height;
-    std::uint32_t zero;
+    std::uint32_t runs;
     std::uint64_t keyBytes;
-    std::uint64_t pixelSum;
+    std::uint64_t sum;  // of pixels and runs
 };
 static_assert(sizeof(Header) == 40);
+constexpr std::uint32_t kOpaqueBit = 0x80000000u;
 
 std::uint64_t rotl(std::uint64_t v, int s) { return (v << s) | (v >> (64 - s)); }
 
@@ -81,6 +85,34 @@ std::uint64_t digest(const void* data, std::size_t size) {
     std::uint64_t h = finish(size);
     for (const std::uint64_t l : lane) h = finish(h ^ l);
     return h;
+}
+
+std::uint64_t sumOf(const std::vector<std::uint32_t>& pixels, const std::vector<std::uint32_t>& runs) {
+    return digest(pixels.data(), pixels.size() * sizeof(std::uint32_t)) ^
+           (digest(runs.data(), runs.size() * sizeof(std::uint32_t)) * 0x9E3779B97F4A7C15ull);
+}
+
+// The runs as the file keeps them.
+std::vector<std::uint32_t> runWords(const ImageRuns& runs) {
+    std::vector<std::uint32_t> words;
+    words.reserve(runs.rowStarts().size() + 2 * runs.runs().size());
+    for (const std::size_t start : runs.rowStarts()) words.push_back(static_cast<std::uint32_t>(start));
+    for (const ImageRuns::Run& r : runs.runs()) {
+        words.push_back(static_cast<std::uint32_t>(r.first));
+        words.push_back(static_cast<std::uint32_t>(r.end) | (r.opaque ? kOpaqueBit : 0u));
+    }
+    return words;
+}
+
+std::optional<ImageRuns> runsOf(const std::vector<std::uint32_t>& words, int width, int height) {
+    const auto rows = static_cast<std::size_t>(height) + 1;
+    std::vector<std::size_t> starts(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(rows));
+    std::vector<ImageRuns::Run> runs((words.size() - rows) / 2);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::uint32_t first = words[rows + 2 * i], end = words[rows + 2 * i + 1];
+        runs[i] = {static_cast<int>(first & ~kOpaqueBit), static_cast<int>(end & ~kOpaqueBit), (end & kOpaqueBit) != 0};
+    }
+    return ImageRuns::fromRuns(width, std::move(runs), std::move(starts));
 }
 
 std::string hex(std::uint64_t v) {
@@ -199,7 +231,7 @@ std::string RasterDisk::pathOf(const std::string& key) const {
     return folder_ + "/" + hex(digest(key.data(), key.size())) + kSuffix.data();
 }
 
-std::optional<CanvasImage> RasterDisk::read(const std::string& key, int width, int height) const {
+std::optional<RasterDisk::Kept> RasterDisk::read(const std::string& key, int width, int height) const {
     if (width < 1 || height < 1) return std::nullopt;
     // Not blocking, so a FIFO at the name cannot hang the frame.
     Fd file{::open(pathOf(key).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
@@ -207,30 +239,37 @@ std::optional<CanvasImage> RasterDisk::read(const std::string& key, int width, i
     struct stat info {};
     const std::size_t pixels = pixelBytes(width, height);
     if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uintmax_t>(info.st_size) != sizeof(Header) + key.size() + pixels)
+        static_cast<std::uintmax_t>(info.st_size) < sizeof(Header) + key.size() + pixels)
         return std::nullopt;
     std::string front(sizeof(Header) + key.size(), '\0');
     if (!readAll(file.fd, front.data(), front.size())) return std::nullopt;
     Header h;
     std::memcpy(&h, front.data(), sizeof h);
+    const std::size_t runWordCount = static_cast<std::size_t>(height) + 1 + 2 * std::size_t{h.runs};
     if (h.magic != kMagic || h.version != kFormatVersion || h.width != static_cast<std::uint32_t>(width) ||
-        h.height != static_cast<std::uint32_t>(height) || h.zero != 0 || h.keyBytes != key.size() ||
+        h.height != static_cast<std::uint32_t>(height) || h.keyBytes != key.size() ||
+        static_cast<std::uintmax_t>(info.st_size) != front.size() + pixels + runWordCount * sizeof(std::uint32_t) ||
         std::string_view(front).substr(sizeof(Header)) != key)
         return std::nullopt;
-    std::vector<std::uint32_t> argb(pixels / sizeof(std::uint32_t));
+    std::vector<std::uint32_t> argb(pixels / sizeof(std::uint32_t)), runWords(runWordCount);
     char past;
-    if (!readAll(file.fd, argb.data(), pixels) || ::read(file.fd, &past, 1) != 0) return std::nullopt;
-    if (digest(argb.data(), pixels) != h.pixelSum) return std::nullopt;
+    if (!readAll(file.fd, argb.data(), pixels) || !readAll(file.fd, runWords.data(), runWords.size() * sizeof(std::uint32_t)) ||
+        ::read(file.fd, &past, 1) != 0 || sumOf(argb, runWords) != h.sum)
+        return std::nullopt;
+    std::optional<ImageRuns> runs = runsOf(runWords, width, height);
+    if (!runs) return std::nullopt;
     static_cast<void>(::futimens(file.fd, nullptr));  // used now: the last to be pruned
-    return CanvasImage(width, height, std::move(argb));
+    return Kept{CanvasImage(width, height, std::move(argb)), std::move(*runs)};
 }
 
-void RasterDisk::write(std::function<std::optional<std::string>()> key, std::shared_ptr<const CanvasImage> image) {
-    if (!image || pixelBytes(image->width(), image->height()) > budget_) return;
+void RasterDisk::write(std::function<std::optional<std::string>()> key, std::shared_ptr<const CanvasImage> image,
+                       std::shared_ptr<const ImageRuns> runs) {
+    if (!image || !runs || runs->rows() != image->height() || pixelBytes(image->width(), image->height()) > budget_)
+        return;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        queue_.push_back({std::move(key), std::move(image)});
+        queue_.push_back({std::move(key), std::move(image), std::move(runs)});
         if (!writer_.joinable()) {
             try {
                 writer_ = std::thread([this] { run(); });
@@ -274,28 +313,29 @@ void RasterDisk::store(const Job& job) {
     const std::optional<std::string> key = job.key();
     if (!key) return;
     const CanvasImage& image = *job.image;
-    const std::size_t pixels = pixelBytes(image.width(), image.height());
+    const std::vector<std::uint32_t> runs = runWords(*job.runs);
     Header h{kMagic,
              kFormatVersion,
              static_cast<std::uint32_t>(image.width()),
              static_cast<std::uint32_t>(image.height()),
-             0,
+             static_cast<std::uint32_t>(job.runs->runs().size()),
              key->size(),
-             digest(image.pixels().data(), pixels)};
+             sumOf(image.pixels(), runs)};
+    const std::size_t pixels = pixelBytes(image.width(), image.height()), runBytes = runs.size() * sizeof(std::uint32_t);
     const std::string path = pathOf(*key);
     const std::string temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++tempNumber) +
                              kTempSuffix.data();
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return;
     bool ok = writeAll(fd, &h, sizeof h) && writeAll(fd, key->data(), key->size()) &&
-              writeAll(fd, image.pixels().data(), pixels);
+              writeAll(fd, image.pixels().data(), pixels) && writeAll(fd, runs.data(), runBytes);
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return;
     }
     if (!bytes_) bytes_ = bytesOnDisk();
-    else *bytes_ += sizeof h + key->size() + pixels;
+    else *bytes_ += sizeof h + key->size() + pixels + runBytes;
     if (*bytes_ > budget_) prune(path);
 }
 

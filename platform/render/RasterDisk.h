@@ -19,8 +19,9 @@ namespace careday {
 // is read back instead of drawn again. Each file holds one raster under the
 // key of everything that decided its pixels (the drawing's text as it is
 // rasterised, the size, the libraries' versions): named by a hash of the key,
-// holding the key itself, so a file is used only for exactly its own key, and
-// a checksum of its pixels, so a file cut short or damaged is never used.
+// holding the key itself, so a file is used only for exactly its own key, the
+// image's runs, so they need not be found again, and a checksum of both, so a
+// file cut short or damaged is never used.
 // Files are written whole under a temporary name and renamed, on a thread of
 // their own; the least recently used go once the folder holds more than its
 // budget of bytes. Reading is safe from several threads at once.
@@ -48,12 +49,19 @@ public:
     // rasteriser, and how it fits the box) at width x height.
     std::string key(std::string_view source, std::string_view fit, int width, int height) const;
 
+    // A raster with its runs, as they were written.
+    struct Kept {
+        CanvasImage image;
+        ImageRuns runs;
+    };
     // The raster kept under this key at this size, or none: no file, or one
     // that is not wholly and exactly this raster's. A hit counts as a use.
-    std::optional<CanvasImage> read(const std::string& key, int width, int height) const;
+    std::optional<Kept> read(const std::string& key, int width, int height) const;
 
-    // Queues a raster to be written; key() is asked on the writing thread.
-    void write(std::function<std::optional<std::string>()> key, std::shared_ptr<const CanvasImage> image);
+    // Queues a raster and the image's runs to be written; key() is asked on
+    // the writing thread.
+    void write(std::function<std::optional<std::string>()> key, std::shared_ptr<const CanvasImage> image,
+               std::shared_ptr<const ImageRuns> runs);
     // Waits until every queued raster is written (or given up).
     void flush();
 
@@ -66,6 +74,7 @@ private:
     struct Job {
         std::function<std::optional<std::string>()> key;
         std::shared_ptr<const CanvasImage> image;
+        std::shared_ptr<const ImageRuns> runs;
     };
     void run();
     void store(const Job& job);

@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <exception>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -37,19 +40,30 @@ constexpr int kAspectSlackShare = 50;
 // A truncated file still parses as far as it goes; a whole one closes its root.
 constexpr std::string_view kSvgEnd = "</svg>";
 
+// Read by plain calls: a scene's first frame reads dozens of drawings.
 std::optional<std::string> readFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = "cannot open the file";
         return std::nullopt;
     }
-    std::stringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the file";
-        return std::nullopt;
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 14];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            error = "cannot read the file";
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
     }
-    return s.str();
+    ::close(fd);
+    return text;
 }
 
 // The box fitted into kMaxSide on both sides, its aspect kept.
@@ -235,7 +249,7 @@ SvgPictures::Drawn SvgPictures::draw(const std::string& text, int width, int hei
     const std::optional<std::string> source = svgSource(text, width, height, SvgFit::fill, d.why);
     if (!source) return d;
     if (disk_) {
-        if (std::optional<CanvasImage> read = disk_->read(disk_->key(*source, kFillName, width, height), width, height)) {
+        if (std::optional<RasterDisk::Kept> read = disk_->read(disk_->key(*source, kFillName, width, height), width, height)) {
             d.raster = std::make_shared<const Raster>(std::move(*read));
             d.fromDisk = true;
             return d;
@@ -295,7 +309,8 @@ void SvgPictures::drewInFrame(Entry& e) {
             if (!source) return std::nullopt;
             return disk->key(*source, kFillName, w, h);
         },
-        std::shared_ptr<const CanvasImage>(e.raster, &e.raster->image));
+        std::shared_ptr<const CanvasImage>(e.raster, &e.raster->image),
+        std::shared_ptr<const ImageRuns>(e.raster, &e.raster->runs));
 }
 
 void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {

@@ -38,6 +38,7 @@ public:
         CanvasImage image;  // the box's size
         ImageRuns runs;     // the image's, for blits
         explicit Raster(CanvasImage drawn) : image(std::move(drawn)), runs(image) {}
+        explicit Raster(RasterDisk::Kept kept) : image(std::move(kept.image)), runs(std::move(kept.runs)) {}
     };
 
     // A picture under a scale tween is drawn at a new size every frame: only

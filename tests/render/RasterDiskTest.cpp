@@ -75,6 +75,16 @@ TEST(RasterDisk, ARasterReadBackIsBitForBitTheOneDrawn) {
         ASSERT_TRUE(read && made) << w.relativePath;
         EXPECT_EQ(read->image.width(), made->image.width());
         EXPECT_EQ(read->image.pixels(), made->image.pixels()) << w.relativePath << " at " << w.width;
+        EXPECT_EQ(read->runs.rowStarts(), made->runs.rowStarts());
+        const auto rect = [](const std::optional<PixelRect>& r) {
+            return r ? std::vector<int>{r->left, r->top, r->right, r->bottom} : std::vector<int>{};
+        };
+        EXPECT_EQ(rect(read->runs.opaqueRect()), rect(made->runs.opaqueRect())) << w.relativePath;
+        ASSERT_EQ(read->runs.runs().size(), made->runs.runs().size());
+        for (std::size_t i = 0; i < read->runs.runs().size(); ++i) {
+            const ImageRuns::Run &a = read->runs.runs()[i], &b = made->runs.runs()[i];
+            EXPECT_TRUE(a.first == b.first && a.end == b.end && a.opaque == b.opaque) << w.relativePath << " run " << i;
+        }
     }
 }
 
@@ -145,7 +155,7 @@ std::shared_ptr<const CanvasImage> stripes(int width, int height) {
 }
 
 void store(RasterDisk& disk, const std::string& key, const std::shared_ptr<const CanvasImage>& image) {
-    disk.write([key] { return std::optional<std::string>(key); }, image);
+    disk.write([key] { return std::optional<std::string>(key); }, image, std::make_shared<const ImageRuns>(*image));
     disk.flush();
 }
 
@@ -163,7 +173,8 @@ TEST(RasterDisk, ADamagedTruncatedWrongSizeOrForeignFileIsNotUsed) {
         std::function<void(std::string&)> damage;
     };
     const Row rows[] = {
-        {"one pixel bit flipped", [](std::string& b) { b[b.size() - 5] ^= 0x10; }},
+        {"one pixel bit flipped", [&](std::string& b) { b[40 + key.size() + 17] ^= 0x10; }},
+        {"one run bit flipped", [](std::string& b) { b[b.size() - 5] ^= 0x10; }},
         {"cut short by a byte", [](std::string& b) { b.pop_back(); }},
         {"cut after its header", [](std::string& b) { b.resize(40); }},
         {"empty", [](std::string& b) { b.clear(); }},
@@ -189,9 +200,9 @@ TEST(RasterDisk, ADamagedTruncatedWrongSizeOrForeignFileIsNotUsed) {
     fs::remove(disk->pathOf(key));
     store(*disk, key, image);
     EXPECT_FALSE(disk->read(key, 4, 8));
-    const std::optional<CanvasImage> read = disk->read(key, 8, 4);
+    const std::optional<RasterDisk::Kept> read = disk->read(key, 8, 4);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->pixels(), image->pixels());
+    EXPECT_EQ(read->image.pixels(), image->pixels());
 
     // Through the pictures: a damaged raster is drawn, then written again.
     {
@@ -217,6 +228,31 @@ TEST(RasterDisk, ADamagedTruncatedWrongSizeOrForeignFileIsNotUsed) {
     ASSERT_NE(read30, nullptr);
     EXPECT_EQ(svg.diskReads(), 1u);
     EXPECT_EQ(read30->image.pixels(), drawn.raster("art/face.svg", 30, 30)->image.pixels());
+}
+
+// Runs read back are taken only when they can be blitted safely.
+TEST(RasterDisk, KeptRunsMustLieInOrderInsideTheImage) {
+    using Run = ImageRuns::Run;
+    struct Row {
+        const char* what;
+        std::vector<Run> runs;
+        std::vector<std::size_t> starts;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"two rows", {{0, 3, true}, {5, 8, false}, {1, 2, true}}, {0, 2, 3}, true},
+        {"a row without runs", {{0, 8, true}}, {0, 0, 1}, true},
+        {"past the width", {{0, 9, true}}, {0, 1}, false},
+        {"before the left edge", {{-1, 2, true}}, {0, 1}, false},
+        {"empty run", {{2, 2, true}}, {0, 1}, false},
+        {"overlapping", {{0, 4, true}, {3, 6, false}}, {0, 2}, false},
+        {"rows backwards", {{0, 4, true}, {0, 4, true}}, {0, 2, 1, 2}, false},
+        {"rows not from the first run", {{0, 4, true}}, {1, 1}, false},
+        {"rows not to the last run", {{0, 4, true}, {0, 4, true}}, {0, 1}, false},
+        {"no rows at all", {}, {}, false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ImageRuns::fromRuns(8, row.runs, row.starts).has_value(), row.taken) << row.what;
 }
 
 // No folder to be had means no cache, said once; a folder that goes away
