@@ -1,5 +1,7 @@
 #include "platform/data/Catalog.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,16 +15,20 @@ namespace careday {
 
 namespace {
 
-// What a folder's catalog files are now: their names, sizes and change times.
+// What a folder's catalog files are now: their names, sizes and change times
+// (one stat each: a game made per test or scene asks this every time).
 std::string signatureOf(const std::string& dir) {
     std::error_code ec;
     std::vector<std::string> parts;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         if (entry.path().extension() != ".json") continue;
-        std::error_code e2;
-        const auto size = entry.file_size(e2);
-        const auto time = entry.last_write_time(e2).time_since_epoch().count();
-        parts.push_back(entry.path().filename().string() + ":" + std::to_string(size) + ":" + std::to_string(time));
+        struct stat st {};
+        const std::string path = entry.path().string();
+        std::string part = entry.path().filename().string();
+        if (::stat(path.c_str(), &st) == 0)
+            part += ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+                    std::to_string(st.st_mtim.tv_nsec);
+        parts.push_back(std::move(part));
     }
     std::sort(parts.begin(), parts.end());
     std::string out;
@@ -99,7 +105,7 @@ void Catalog::readDir(Tables& into, const Tables* shared, const std::string& dir
 void Catalog::parseInto(Tables& into, const Tables* shared, const std::string& fileName, const std::string& text) {
     auto parsed = parseDataJson(fileName, text, into.errors);
     if (!parsed) return;
-    const nlohmann::json& doc = *parsed;
+    nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
         into.errors.push_back(fileName + ": expected an object of kinds (\"pictures\", \"sounds\", ...)");
         return;
@@ -120,7 +126,7 @@ void Catalog::parseInto(Tables& into, const Tables* shared, const std::string& f
                 continue;
             }
             into.origin[key] = fileName;
-            into.kinds[kind][name] = value;
+            into.kinds[kind][name] = std::move(value);
         }
     }
 }
@@ -147,6 +153,18 @@ std::string Catalog::origin(std::string_view kind, const std::string& name) cons
     if (shared_)
         if (auto it = shared_->origin.find(key); it != shared_->origin.end()) return it->second;
     return {};
+}
+
+std::shared_ptr<const void> Catalog::ParsedEntries::find(const ParsedKey& key) const {
+    std::lock_guard<std::mutex> hold(lock_);
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const void> Catalog::ParsedEntries::keep(const ParsedKey& key,
+                                                         std::shared_ptr<const void> value) const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return entries_.emplace(key, std::move(value)).first->second;
 }
 
 void Catalog::add(const std::string& kind, const std::string& name, nlohmann::json value) {

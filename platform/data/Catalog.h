@@ -1,9 +1,13 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Game.h"
@@ -36,10 +40,45 @@ public:
 
     const std::vector<std::string>& errors() const { return errors_; }
 
+    // The parsed form T of an entry, parsed by parse(entry) -> shared_ptr<const T>
+    // (null when malformed). While this game has no entries of its own, an
+    // entry of the shared folder reads the same in every game, so it is parsed
+    // once per program and shared; otherwise parse runs for the caller alone.
+    template <class T, class Parse>
+    std::shared_ptr<const T> parsed(std::string_view kind, const std::string& name, const nlohmann::json& entry,
+                                    Parse parse) const {
+        if (!shared_ || !own_.kinds.empty()) return parse(entry);
+        const ParsedKey key{std::type_index(typeid(T)), std::string(kind) + "/" + name};
+        if (auto found = shared_->parsed.find(key)) return std::static_pointer_cast<const T>(found);
+        // Not under the lock: an entry's parse may ask for other entries.
+        std::shared_ptr<const T> made = parse(entry);
+        if (!made) return made;
+        return std::static_pointer_cast<const T>(shared_->parsed.keep(key, made));
+    }
+
+    using ParsedKey = std::pair<std::type_index, std::string>;
+    struct ParsedKeyHash {
+        std::size_t operator()(const ParsedKey& k) const {
+            return k.first.hash_code() ^ std::hash<std::string>()(k.second);
+        }
+    };
+    // Parsed entries shared by every game of the program.
+    class ParsedEntries {
+    public:
+        std::shared_ptr<const void> find(const ParsedKey& key) const;
+        // The first kept for key wins.
+        std::shared_ptr<const void> keep(const ParsedKey& key, std::shared_ptr<const void> value) const;
+
+    private:
+        mutable std::mutex lock_;
+        mutable std::unordered_map<ParsedKey, std::shared_ptr<const void>, ParsedKeyHash> entries_;
+    };
+
     struct Tables {
-        std::map<std::string, std::map<std::string, nlohmann::json>, std::less<>> kinds;
+        std::map<std::string, std::unordered_map<std::string, nlohmann::json>, std::less<>> kinds;
         std::map<std::string, std::string> origin;  // "kind/name" -> file, for duplicate reports
         std::vector<std::string> errors;
+        ParsedEntries parsed;  // only the shared folder's are used
     };
 
 private:

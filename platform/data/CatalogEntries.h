@@ -8,11 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/Game.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/ScriptFault.h"
+#include "platform/data/Catalog.h"
 #include "platform/data/FieldCodec.h"
 #include "platform/media/CatalogEntry.h"
 
@@ -57,10 +59,15 @@ public:
         if (auto it = cache_.find(name); it != cache_.end()) return Named<Def>(it->second);
         const nlohmann::json* entry = catalogEntry(*game_, Def::kKind, Def::kWhat, name, error);
         if (!entry) return {};
-        auto def = std::make_shared<Def>();
-        def->name = name;
         std::string why;
-        if (!Def::parse(*game_, *entry, *def, why)) {
+        auto def = game_->template system<Catalog>().template parsed<Def>(
+            Def::kKind, name, *entry, [&](const nlohmann::json& e) -> std::shared_ptr<const Def> {
+                auto made = std::make_shared<Def>();
+                made->name = name;
+                if (!Def::parse(*game_, e, *made, why)) return nullptr;
+                return made;
+            });
+        if (!def) {
             if (error) *error = std::string(Def::kWhat) + " \"" + name + "\": " + why;
             return {};
         }
@@ -77,7 +84,7 @@ public:
 
 private:
     Game* game_;
-    std::map<std::string, std::shared_ptr<const Def>, std::less<>> cache_;
+    std::unordered_map<std::string, std::shared_ptr<const Def>> cache_;
 };
 
 // Scene data names the entry; null or "" is none; a name the catalog lacks is a load error.

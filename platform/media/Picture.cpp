@@ -124,9 +124,14 @@ Picture PictureLibrary::find(const std::string& name, std::string* error) {
     if (auto it = cache_.find(name); it != cache_.end()) return Picture(it->second);
     const nlohmann::json* entry = catalogEntry(*game_, "pictures", "picture", name, error);
     if (!entry) return {};
-    auto look = std::make_shared<PictureLook>();
     std::string why;
-    if (!parsePictureLook(name, *entry, *look, why)) {
+    auto look = game_->system<Catalog>().parsed<PictureLook>(
+        "pictures", name, *entry, [&](const nlohmann::json& e) -> std::shared_ptr<const PictureLook> {
+            auto made = std::make_shared<PictureLook>();
+            if (!parsePictureLook(name, e, *made, why)) return nullptr;
+            return made;
+        });
+    if (!look) {
         if (error) *error = "picture \"" + name + "\": " + why;
         return {};
     }

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Game.h"
@@ -75,7 +76,7 @@ public:
 
 private:
     Game* game_;
-    std::map<std::string, std::shared_ptr<const PictureLook>, std::less<>> cache_;
+    std::unordered_map<std::string, std::shared_ptr<const PictureLook>> cache_;
 };
 
 // Scene data names the entry: "picture": "PonyBody"; null or "" is none.

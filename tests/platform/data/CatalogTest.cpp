@@ -45,6 +45,7 @@ TEST(CatalogFiles, ProblemsNameTheFileAndGoodEntriesStay) {
 
 #include <filesystem>
 
+#include "platform/media/Picture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -81,6 +82,34 @@ TEST(CatalogFolders, GamesShareTheParsedFolderUntilAFileChanges) {
     Game third(optionsFor(dir.path()));
     EXPECT_TRUE(third.system<Catalog>().has("sounds", "Chime"));
     EXPECT_EQ(third.system<Catalog>().errors(), (Lines{"b.json: sounds \"Pop\" is already defined in a.json"}));
+}
+
+// A picture of the shared folder is parsed once for every game of the
+// program; a game with entries of its own parses for itself, so its own
+// entries (also one in place of a shared one) read as it gave them.
+TEST(CatalogFolders, GamesShareParsedPicturesWhileTheyAddNoEntries) {
+    careday::test::TempDir dir;
+    std::filesystem::create_directories(dir.file("catalog"));
+    careday::test::writeFile(dir.file("catalog/a.json"),
+                             R"({"pictures": {"Tub": {"shape": "ellipse", "size": [2, 1]}, "Bad": {"size": [-1, 1]}}})");
+    Game first(optionsFor(dir.path()));
+    Game second(optionsFor(dir.path()));
+    Game own(optionsFor(dir.path()));
+    own.system<Catalog>().add("pictures", "Tub", nlohmann::json{{"shape", "rectangle"}, {"size", {3, 3}}});
+    const Picture a = first.system<PictureLibrary>().get("Tub"), b = second.system<PictureLibrary>().get("Tub");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a.tryLook(), b.tryLook());
+    EXPECT_EQ(a.look().shape, PictureShape::Ellipse);
+    const Picture mine = own.system<PictureLibrary>().get("Tub");
+    EXPECT_NE(mine.tryLook(), a.tryLook());
+    EXPECT_EQ(mine.look().shape, PictureShape::Rectangle);
+    EXPECT_EQ(mine.size(), Vec2(3.0f, 3.0f));
+    // A malformed entry is not kept: each game is told why.
+    for (Game* g : {&first, &second}) {
+        std::string why;
+        EXPECT_FALSE(g->system<PictureLibrary>().find("Bad", &why));
+        EXPECT_EQ(why, "picture \"Bad\": \"size\": a size cannot be negative");
+    }
 }
 
 }  // namespace
