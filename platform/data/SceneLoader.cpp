@@ -1,5 +1,7 @@
 #include "platform/data/SceneLoader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -108,6 +110,12 @@ public:
 std::string lowered(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
+}
+
+// One stat, without building a path: the index asks this of every scene file.
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
@@ -604,6 +612,8 @@ void SceneLoader::reloadIndex() {
         indexErrors_.push_back(inFile(indexFile, shape));
         return;
     }
+    const std::string scenesDir =
+        (dataDir_.empty() || dataDir_.back() == '/' ? dataDir_ : dataDir_ + "/") + kScenesFolder;
     // Lower-cased file -> the scenes naming it, to find files that differ only by case.
     std::map<std::string, std::vector<std::string>> byFolded;
     for (const auto& [name, value] : scenes->items()) {
@@ -618,11 +628,10 @@ void SceneLoader::reloadIndex() {
         } else {
             const fs::path file = fs::path(value.get<std::string>()).lexically_normal();
             entry.file = file.generic_string();
-            std::error_code ec;
             if (file.is_absolute() || entry.file.empty() || startsWith(entry.file, ".."))
                 entry.errors.push_back(problemAt(
                     where, "the file " + inQuotes(value.get<std::string>()) + " is not inside the scenes folder"));
-            else if (!fs::is_regular_file(fs::path(dataDir_) / "scenes" / file, ec))
+            else if (!isRegularFile(scenesDir + entry.file))
                 entry.errors.push_back(problemAt(where, "no file " + inQuotes(kScenesFolder + entry.file)));
             else
                 byFolded[lowered(entry.file)].push_back(name);
