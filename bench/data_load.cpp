@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "platform/core/Game.h"
 #include "platform/core/Reflection.h"
+#include "platform/data/Catalog.h"
 #include "platform/data/FieldCodec.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/services/Config.h"
 #include "tests/support/TempDir.h"
 
 using namespace careday;
@@ -98,6 +101,75 @@ void BM_Load1000ObjectSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_Load1000ObjectSceneFile)->Unit(benchmark::kMillisecond);
 
+constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+
+GameOptions gameOptions(const std::string& dataDir, const std::string& scene) {
+    GameOptions options;
+    options.echoLog = false;
+    options.settingsPath = "/tmp/careday-bench-settings.json";
+    options.dataDir = dataDir;
+    options.firstScene = scene;
+    return options;
+}
+
+void budgetRatio(benchmark::State& state, const std::string& scene) {
+    state.SetLabel(scene);
+    state.counters["frame_budget_ratio"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetSeconds,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A real scene opened in a new game, as a test or a new window does: the
+// game and the loader made, the scene read and built, its first frame
+// stepped, the game taken down; nothing painted.
+[[gnu::noinline]] bool openInNewGame(const std::string& dataDir, const std::string& scene) {
+    auto loader = std::make_shared<SceneLoader>(dataDir);
+    Game game(gameOptions(dataDir, scene));
+    game.scenes().setProvider(loader);
+    game.start();
+    game.step(1.0 / 60.0);
+    return game.scenes().built();
+}
+
+void BM_OpenSceneInNewGame(benchmark::State& state, const std::string& scene) {
+    const std::string dataDir = defaultDataDir();
+    // The program has read its catalog already, as the window has by then.
+    Game(gameOptions(dataDir, scene)).system<Catalog>();
+    for (auto _ : state)
+        if (!openInNewGame(dataDir, scene)) state.SkipWithError("the scene was not built");
+    budgetRatio(state, scene);
+}
+
+// The scene opened again in a running game, as the window opens it: the
+// scene before taken down, the scene read and built, its first frame stepped.
+void BM_SwitchToScene(benchmark::State& state, const std::string& scene) {
+    const std::string dataDir = defaultDataDir();
+    Game game(gameOptions(dataDir, scene));
+    game.scenes().setProvider(std::make_shared<SceneLoader>(dataDir));
+    game.start();
+    game.step(1.0 / 60.0);
+    for (auto _ : state) {
+        game.scenes().load(scene);
+        game.step(1.0 / 60.0);
+        if (!game.scenes().built()) state.SkipWithError("the scene was not built");
+    }
+    budgetRatio(state, scene);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// Every scene of the index is opened both ways.
+int main(int argc, char** argv) {
+    const SceneLoader index(defaultDataDir());
+    for (const std::string& scene : index.sceneNames()) {
+        benchmark::RegisterBenchmark(("BM_OpenSceneInNewGame/" + scene).c_str(), BM_OpenSceneInNewGame, scene)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SwitchToScene/" + scene).c_str(), BM_SwitchToScene, scene)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
