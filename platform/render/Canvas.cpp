@@ -159,6 +159,17 @@ void blendTexels(std::uint32_t* dst, const std::uint32_t* src, int n, bool mirro
     }
 }
 
+// Opaque texels times a tint of alpha 255: opaque, whatever lies below.
+template <int kStep>
+void tintedOpaqueRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n, CanvasColor tint) {
+    const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t s = src[kStep * i];
+        dst[i] = 0xFF000000u | over255((s >> 16 & 0xFFu) * tr + 127u) << 16 | over255((s >> 8 & 0xFFu) * tg + 127u) << 8 |
+                 over255((s & 0xFFu) * tb + 127u);
+    }
+}
+
 // One colour blended over dst[0, n).
 void blendColour(std::uint32_t* dst, int n, CanvasColor color) {
     if (n >= kShortRun && allOpaque(dst, n)) {
@@ -441,6 +452,10 @@ struct Canvas::Impl {
     std::vector<PixelRun> kept;
     // Pixels no drawing touches, within the canvas, by their left sides.
     std::vector<PixelRect> hidden;
+    // A stretched image's run being drawn: where its pixels lie in the
+    // box, and the texels there.
+    std::vector<double> boxU, boxV;
+    std::vector<std::uint32_t> sampled;
 
     Impl(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0) {
         clipRight = w;
@@ -820,23 +835,18 @@ bool Canvas::drawLabel(const std::string& text, glm::vec2 centre, float pixelHei
     const double top = std::round(centre.y - 0.5 * h);
     if (left >= impl_->width || top >= impl_->height || left + w <= 0 || top + h <= 0) return true;
     const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
-    const std::uint32_t packed = pack(color);
+    const bool plain = color == CanvasColor{255, 255, 255, 255};
     const auto& texels = label->glyphs.pixels();
     for (int y = std::max(0, impl_->clipTop - y0); y < h && y0 + y < impl_->clipBottom; ++y) {
         const std::uint32_t* glyphs = texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (const ImageRuns::Run& run : label->runs.row(y))
-            impl_->forKept(y0 + y, x0 + run.first, x0 + run.end, keep, [&](std::uint32_t* row, int from, int to) {
-                if (run.opaque && color.a == 255) {
-                    std::fill(row + from, row + to, packed);
-                    return;
-                }
-                // The colour with the glyph's coverage as its share of the alpha.
-                for (int x = from; x < to; ++x) {
-                    CanvasColor c = color;
-                    c.a = static_cast<std::uint8_t>((color.a * (glyphs[x - x0] >> 24) + 127) / 255);
-                    blendOver(row[x], c);
-                }
-            });
+        const std::span<const ImageRuns::Run> runs = label->runs.row(y);
+        if (runs.empty()) continue;
+        // The row's glyphs at once: each texel (white, its coverage as
+        // alpha) times the colour; the clear ones between change nothing.
+        impl_->forKept(y0 + y, x0 + runs.front().first, x0 + runs.back().end, keep,
+                       [&](std::uint32_t* row, int from, int to) {
+                           blendTexels(row + from, glyphs + (from - x0), to - from, false, color, plain);
+                       });
     }
     return true;
 }
@@ -886,9 +896,6 @@ void Canvas::drawImage(const CanvasImage& image, const ShapeCorners& corners, Ca
     const int iw = image.width(), ih = image.height();
     const auto& texels = image.pixels();
     const bool plainTint = tint == CanvasColor{255, 255, 255, 255};
-    auto times = [](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>((unsigned{a} * unsigned{b} + 127u) / 255u);
-    };
     for (int y = y0; y < y1; ++y) {
         const double dy = y + 0.5 - box.origin.y;
         // The row's pixels whose centres can lie in the box, found from the
@@ -912,20 +919,38 @@ void Canvas::drawImage(const CanvasImage& image, const ShapeCorners& corners, Ca
         const int xs = static_cast<int>(std::max(from, static_cast<double>(x0)));
         const int xe = static_cast<int>(std::min(to, static_cast<double>(x1)));
         impl_->forKept(y, xs, xe, keep, [&](std::uint32_t* row, int runFrom, int runTo) {
-            for (int x = runFrom; x < runTo; ++x) {
-                // The pixel centre in the box's own units: u along xAxis, v along yAxis.
-                const double dx = x + 0.5 - box.origin.x;
-                const double u = (dx * by - dy * bx) / det;
-                const double v = (ax * dy - ay * dx) / det;
-                if (!(u >= 0.0 && u < 1.0 && v > 0.0 && v <= 1.0)) continue;
+            const auto n = static_cast<std::size_t>(runTo - runFrom);
+            if (impl_->boxU.size() < n) {
+                impl_->boxU.resize(n);
+                impl_->boxV.resize(n);
+                impl_->sampled.resize(n);
+            }
+            // The pixel centres in the box's own units (u along xAxis, v
+            // along yAxis): the same arithmetic for every pixel, so the
+            // divisions run several at once.
+            double* const us = impl_->boxU.data();
+            double* const vs = impl_->boxV.data();
+            // Copies, which the stores cannot change.
+            const double ox = box.origin.x, rowY = dy, uxy = ax, uyy = ay, vx = bx, vy = by, area = det;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double dx = (runFrom + static_cast<int>(i)) + 0.5 - ox;
+                us[i] = (dx * vy - rowY * vx) / area;
+                vs[i] = (uxy * rowY - uyy * dx) / area;
+            }
+            // A pixel outside the box gets a clear texel, which leaves it as it is.
+            std::uint32_t* const sampled = impl_->sampled.data();
+            for (std::size_t i = 0; i < n; ++i) {
+                const double u = us[i], v = vs[i];
+                if (!(u >= 0.0 && u < 1.0 && v > 0.0 && v <= 1.0)) {
+                    sampled[i] = 0;
+                    continue;
+                }
                 const int col = std::min(iw - 1, static_cast<int>(u * iw));
                 const int texRow = std::min(ih - 1, static_cast<int>((1.0 - v) * ih));
-                const CanvasColor t = unpack(texels[static_cast<std::size_t>(texRow) * static_cast<std::size_t>(iw) +
-                                                    static_cast<std::size_t>(col)]);
-                blendOver(row[x], plainTint ? t
-                                            : CanvasColor{times(t.r, tint.r), times(t.g, tint.g), times(t.b, tint.b),
-                                                          times(t.a, tint.a)});
+                sampled[i] = texels[static_cast<std::size_t>(texRow) * static_cast<std::size_t>(iw) +
+                                    static_cast<std::size_t>(col)];
             }
+            blendTexels(row + runFrom, sampled, static_cast<int>(n), false, tint, plainTint);
         });
     }
 }
@@ -949,6 +974,11 @@ void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left
                 if (run.opaque && plainTint) {
                     if (mirrorX) std::reverse_copy(texRow + column(keptTo - 1), texRow + column(keptFrom) + 1, row + keptFrom);
                     else std::copy(texRow + column(keptFrom), texRow + column(keptTo - 1) + 1, row + keptFrom);
+                    return;
+                }
+                if (run.opaque && tint.a == 255) {
+                    if (mirrorX) tintedOpaqueRow<-1>(row + keptFrom, texRow + column(keptFrom), keptTo - keptFrom, tint);
+                    else tintedOpaqueRow<1>(row + keptFrom, texRow + column(keptFrom), keptTo - keptFrom, tint);
                     return;
                 }
                 blendTexels(row + keptFrom, texRow + column(keptFrom), keptTo - keptFrom, mirrorX, tint, plainTint);

@@ -167,6 +167,7 @@ const BlendRow kBlends[] = {
     {"plain", false, kWhite, 1},
     {"mirrored", true, kWhite, 15},
     {"tinted", false, CanvasColor{200, 90, 255, 77}, 15},
+    {"tinted, opaque", false, CanvasColor{200, 91, 254, 255}, 15},
     {"mirrored and tinted", true, CanvasColor{17, 255, 128, 255}, 15},
 };
 
