@@ -465,8 +465,12 @@ struct ItemPainter {
     void operator()(const BarItem& item) const {
         const ClipScope scope(canvas, clipRect(item.clip));
         const PixelKeep keep = clipKeep(item.clip);
-        canvas.fillShape(DrawShape::rectangle, item.back, item.backColour, keep);
-        if (item.hasFront) canvas.fillShape(DrawShape::rectangle, item.front, item.frontColour, keep);
+        // Traced once while the bar stands still, as fillShape would trace it.
+        const ShapeStyle rectangle(DrawShape::rectangle);
+        if (item.backColour.a != 0)
+            canvas.fillRuns(painter.traced(canvas, rectangle, item.back, std::nullopt).fill, item.backColour, keep);
+        if (item.hasFront && item.frontColour.a != 0)
+            canvas.fillRuns(painter.traced(canvas, rectangle, item.front, std::nullopt).fill, item.frontColour, keep);
     }
 
     void operator()(const AdBannerItem& item) const {
