@@ -28,8 +28,10 @@ constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 // Far enough into a scene that its pop-ins and intros have settled.
 constexpr int kSettleFrames = 90;
 
-// The busiest scenes of the game, by what their frames cost to paint.
-const char* const kBusiestScenes[] = {"Level1B", "PrincessDressUp", "PonyAccessories", "selection"};
+// The busiest scenes of the game, by what their settled frames cost to
+// paint (every scene of the index painted once and ranked; busiest first).
+const char* const kBusiestScenes[] = {"Level5",          "Level2C",   "PonyAccessories",
+                                      "PrincessDressUp", "selection", "Level1B"};
 
 struct OpenScene {
     std::unique_ptr<Game> game;
@@ -284,7 +286,7 @@ BENCHMARK(BM_EverySceneFirstFrameFromDisk)->UseRealTime()->Unit(benchmark::kMill
 
 // A headless snapshot of a painted frame written as a PNG file.
 void BM_SnapshotPng(benchmark::State& state) {
-    OpenScene open = openScene(kBusiestScenes[0]);
+    OpenScene open = openScene("Level1B");
     FramePainter painter(open.game->options().dataDir);
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
     painter.paint(canvas, open.list);
