@@ -258,7 +258,8 @@ struct ItemPainter {
     mutable std::map<std::vector<std::size_t>, MaskRows> rowsByMasks;
     mutable std::map<int, MaskRows*> rowsByOrder;
 
-    const std::vector<PixelRun>& coveredRow(int order, int y) const {
+    // The rows of the masks that affect a draw order (looked up once per item).
+    MaskRows& maskRows(int order) const {
         MaskRows*& found = rowsByOrder[order];
         if (!found) {
             found = &rowsByMasks[list.masks->affecting(order)];
@@ -268,7 +269,10 @@ struct ItemPainter {
                 found->known.assign(worldY.size(), false);
             }
         }
-        MaskRows& rows = *found;
+        return *found;
+    }
+
+    const std::vector<PixelRun>& coveredRow(MaskRows& rows, int y) const {
         const auto at = static_cast<std::size_t>(y);
         if (!rows.known.at(at)) {
             list.masks->shownRuns(MaskMode::insideMasks, rows.order, worldX, worldY.at(at), 0,
@@ -322,7 +326,7 @@ struct ItemPainter {
 
     // The pixels of a run that the scroll views of a turned chain and the
     // masks leave, run by run.
-    void keptRuns(int clip, bool clipped, MaskMode mode, int order, int y, int first, int end,
+    void keptRuns(int clip, bool clipped, MaskMode mode, MaskRows* masked, int y, int first, int end,
                   std::vector<PixelRun>& kept) const {
         kept.assign(1, {first, end});
         if (clipped)
@@ -332,8 +336,8 @@ struct ItemPainter {
                 kept.swap(both);
             }
         if (mode != MaskMode::none && !kept.empty()) {
-            if (mode == MaskMode::insideMasks) intersectRuns(kept, coveredRow(order, y), both);
-            else subtractRuns(kept, coveredRow(order, y), both);
+            if (mode == MaskMode::insideMasks) intersectRuns(kept, coveredRow(*masked, y), both);
+            else subtractRuns(kept, coveredRow(*masked, y), both);
             kept.swap(both);
         }
     }
@@ -345,8 +349,9 @@ struct ItemPainter {
         const bool clipped = clip >= 0 && !clipRect(clip);
         if (mode != MaskMode::none && !list.masks) mode = MaskMode::none;
         if (!clipped && mode == MaskMode::none) return {};
-        return PixelKeep::ofRuns([this, clip, clipped, mode, order](int y, int first, int end, std::vector<PixelRun>& kept) {
-            keptRuns(clip, clipped, mode, order, y, first, end, kept);
+        MaskRows* const masked = mode == MaskMode::none ? nullptr : &maskRows(order);
+        return PixelKeep::ofRuns([this, clip, clipped, mode, masked](int y, int first, int end, std::vector<PixelRun>& kept) {
+            keptRuns(clip, clipped, mode, masked, y, first, end, kept);
         });
     }
     PixelKeep clipKeep(int clip) const { return keep(clip, MaskMode::none, 0); }
