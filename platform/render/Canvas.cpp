@@ -967,23 +967,31 @@ void Canvas::blitImage(const CanvasImage& image, const ImageRuns& runs, int left
     for (int ty = std::max(0, impl_->clipTop - top); ty < ih && top + ty < impl_->clipBottom; ++ty) {
         const int y = top + ty;
         const std::uint32_t* texRow = texels.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(iw);
-        for (const ImageRuns::Run& run : runs.row(ty)) {
-            const int from = mirrorX ? left + iw - run.end : left + run.first;
-            const int to = mirrorX ? left + iw - run.first : left + run.end;
-            impl_->forKept(y, from, to, keep, [&](std::uint32_t* row, int keptFrom, int keptTo) {
+        const std::span<const ImageRuns::Run> rowRuns = runs.row(ty);
+        if (rowRuns.empty()) continue;
+        // The pixels [from, to) of a run of texels.
+        const auto pixelsOf = [&](const ImageRuns::Run& run) {
+            return mirrorX ? PixelRun{left + iw - run.end, left + iw - run.first} : PixelRun{left + run.first, left + run.end};
+        };
+        const PixelRun first = pixelsOf(rowRuns.front()), last = pixelsOf(rowRuns.back());
+        // Asked once for the row's runs; each run is drawn where it meets what is kept.
+        impl_->forKept(y, std::min(first.first, last.first), std::max(first.second, last.second), keep,
+                       [&](std::uint32_t* row, int from, int to) {
+            for (const ImageRuns::Run& run : rowRuns) {
+                const PixelRun at = pixelsOf(run);
+                const int keptFrom = std::max(at.first, from), keptTo = std::min(at.second, to);
+                if (keptFrom >= keptTo) continue;
                 if (run.opaque && plainTint) {
                     if (mirrorX) std::reverse_copy(texRow + column(keptTo - 1), texRow + column(keptFrom) + 1, row + keptFrom);
                     else std::copy(texRow + column(keptFrom), texRow + column(keptTo - 1) + 1, row + keptFrom);
-                    return;
-                }
-                if (run.opaque && tint.a == 255) {
+                } else if (run.opaque && tint.a == 255) {
                     if (mirrorX) tintedOpaqueRow<-1>(row + keptFrom, texRow + column(keptFrom), keptTo - keptFrom, tint);
                     else tintedOpaqueRow<1>(row + keptFrom, texRow + column(keptFrom), keptTo - keptFrom, tint);
-                    return;
+                } else {
+                    blendTexels(row + keptFrom, texRow + column(keptFrom), keptTo - keptFrom, mirrorX, tint, plainTint);
                 }
-                blendTexels(row + keptFrom, texRow + column(keptFrom), keptTo - keptFrom, mirrorX, tint, plainTint);
-            });
-        }
+            }
+        });
     }
 }
 
