@@ -115,8 +115,13 @@ struct FieldCodec<std::vector<T>> {
         }
         v.clear();
         v.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i)
-            FieldCodec<T>::load(v[i], j[i], ctx, where + "[" + std::to_string(i) + "]");
+        // One text for every item's place, its index written anew for each.
+        std::string at = where;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            at.resize(where.size());
+            at.append("[").append(std::to_string(i)).append("]");
+            FieldCodec<T>::load(v[i], j[i], ctx, at);
+        }
     }
     static void copy(std::vector<T>& d, const std::vector<T>& s, const RemapContext& r) {
         d.clear();

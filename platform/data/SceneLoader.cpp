@@ -193,7 +193,12 @@ public:
     // The place a field is read at, as the text its reading is handed.
     const std::string& enter(const LoadError& where) {
         current_ = where;
-        currentText_ = where.line();
+        currentText_.clear();
+        for (const std::string* part : {&where.file, &where.object, &where.field, &where.message}) {
+            if (part->empty()) continue;
+            if (!currentText_.empty()) currentText_ += ": ";
+            currentText_ += *part;
+        }
         return currentText_;
     }
 
@@ -212,7 +217,8 @@ public:
                                      int depth, const std::string& defaultName);
     void readId(Node& node, const json& value, const LoadError& where);
     void readAttachments(Node& node, const json& list, const LoadError& where, bool scripts);
-    void scanBoundCalls(const json& value, const LoadError& where, int depth);
+    // where's field grows with the value's inner places and is given back as it was.
+    void scanBoundCalls(const json& value, LoadError& where, int depth);
 
     LoadError at(const std::string& path, const std::string& field = "") const {
         return {scope_->file, path, field, ""};
@@ -356,11 +362,21 @@ std::unique_ptr<Node> Reader::readObject(const json& j, const std::string& paren
         error(at(node->path), "expected an object {\"name\": ...}, found " + jsonTypeName(j));
         return nullptr;
     }
-    for (const auto& [key, _] : j.items())
-        if (!inTable(kObjectKeys, key)) error(at(node->path, key), "unknown key");
+    // The object's keys in one pass; then read in the table's order.
+    const json* values[std::size(kObjectKeys)] = {};
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        std::size_t row = 0;
+        while (row < std::size(kObjectKeys) && it.key() != kObjectKeys[row].key) ++row;
+        if (row == std::size(kObjectKeys)) error(at(node->path, it.key()), "unknown key");
+        else values[row] = &*it;
+    }
     if (defaultName.empty() && !j.contains("name")) error(at(node->path), "an object needs a \"name\"");
-    for (const auto& row : kObjectKeys)
-        if (auto it = j.find(row.key); it != j.end()) row.read(*this, *node, *it, at(node->path, row.key), depth);
+    LoadError where = at(node->path);
+    for (std::size_t row = 0; row < std::size(kObjectKeys); ++row) {
+        if (!values[row]) continue;
+        where.field = kObjectKeys[row].key;
+        kObjectKeys[row].read(*this, *node, *values[row], where, depth);
+    }
     return node;
 }
 
@@ -379,41 +395,45 @@ void Reader::readAttachments(Node& node, const json& list, const LoadError& wher
     const char* what = scripts ? "script" : "part";
     if (!list.is_array())
         return error(where, std::string("expected a list of {\"kind\": ...}, found ") + jsonTypeName(list));
+    // One place for every field of the list, its field named anew for each.
+    LoadError fieldWhere = at(node.path);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& entry = list[i];
-        const LoadError here = withField(where, "[" + std::to_string(i) + "]");
+        auto entryError = [&](const std::string& message) {
+            error(withField(where, "[" + std::to_string(i) + "]"), message);
+        };
         if (!entry.is_object()) {
-            error(here, std::string("expected {\"kind\": ..., fields...}, found ") + jsonTypeName(entry));
+            entryError(std::string("expected {\"kind\": ..., fields...}, found ") + jsonTypeName(entry));
             continue;
         }
         auto kindIt = entry.find("kind");
         if (kindIt == entry.end() || !kindIt->is_string()) {
-            error(here, std::string("a ") + what + " needs its \"kind\" as text");
+            entryError(std::string("a ") + what + " needs its \"kind\" as text");
             continue;
         }
         const std::string kindName = kindIt->get<std::string>();
         const TypeInfo* info = Registry::instance().find(kindName);
         if (!info) {
-            error(here, std::string("unknown ") + what + " kind " + inQuotes(kindName));
+            entryError(std::string("unknown ") + what + " kind " + inQuotes(kindName));
             continue;
         }
         if (info->isScript != scripts) {
-            error(here, inQuotes(kindName) + (scripts ? " is a part kind: list it under \"parts\""
-                                                     : " is a script: list it under \"scripts\""));
+            entryError(inQuotes(kindName) + (scripts ? " is a part kind: list it under \"parts\""
+                                                    : " is a script: list it under \"scripts\""));
             continue;
         }
         std::unique_ptr<Part> part;
         try {
             part = info->make();
         } catch (const std::exception& e) {
-            error(here, inQuotes(kindName) + " could not be made: " + e.what());
+            entryError(inQuotes(kindName) + " could not be made: " + e.what());
             continue;
         }
         if (!part) continue;
         self_ = &node;
         for (const auto& [key, value] : entry.items()) {
             if (key == "kind") continue;
-            const LoadError fieldWhere = at(node.path, kindName + "." + key);
+            fieldWhere.field.assign(kindName).append(".").append(key);
             if (key == "enabled") {
                 bool on = true;
                 const std::size_t before = report_.errors.size();
@@ -439,11 +459,16 @@ void Reader::readAttachments(Node& node, const json& list, const LoadError& wher
     }
 }
 
-void Reader::scanBoundCalls(const json& value, const LoadError& where, int depth) {
+void Reader::scanBoundCalls(const json& value, LoadError& where, int depth) {
     if (depth > kMaxScanDepth) return;
+    const std::size_t fieldLength = where.field.size();
     if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i)
-            scanBoundCalls(value[i], withField(where, "[" + std::to_string(i) + "]"), depth + 1);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (!value[i].is_structured()) continue;
+            where.field.append("[").append(std::to_string(i)).append("]");
+            scanBoundCalls(value[i], where, depth + 1);
+            where.field.resize(fieldLength);
+        }
         return;
     }
     if (!value.is_object()) return;
@@ -465,7 +490,12 @@ void Reader::scanBoundCalls(const json& value, const LoadError& where, int depth
                 {where, script->get<std::string>() + "." + method->get<std::string>(), arg->get<std::string>()});
         return;
     }
-    for (const auto& [key, v] : value.items()) scanBoundCalls(v, withField(where, "." + key), depth + 1);
+    for (const auto& [key, v] : value.items()) {
+        if (!v.is_structured()) continue;
+        where.field.append(".").append(key);
+        scanBoundCalls(v, where, depth + 1);
+        where.field.resize(fieldLength);
+    }
 }
 
 Target Reader::find(const std::string& ref, Node* self, Scope* scope, std::string& problem) const {

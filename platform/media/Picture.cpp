@@ -154,7 +154,7 @@ void FieldCodec<Picture>::load(Picture& v, const DataValue& data, LoadContext& c
     }
     if (!j.is_string()) return ctx.error(where, "expected the name of a picture, found " + jsonTypeName(j));
     std::string why;
-    Picture found = ctx.game().system<PictureLibrary>().find(j.get<std::string>(), &why);
+    Picture found = ctx.game().system<PictureLibrary>().find(j.get_ref<const std::string&>(), &why);
     if (!found) return ctx.error(where, why);
     v = std::move(found);
 }
