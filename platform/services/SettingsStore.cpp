@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -73,9 +74,15 @@ bool readSettingsFile(const std::string& path, std::string& text, std::string& w
     }
     if (ok) {
         // The file may grow while it is read: stop one byte past the limit.
-        std::string buffer(kMaxFileBytes + 1, '\0');
+        // The buffer starts at the file's size (a game is made per scene in
+        // tests and benchmarks) and grows only if the file does.
+        std::string buffer(static_cast<std::size_t>(info.st_size) + 1, '\0');
         std::size_t have = 0;
-        while (have < buffer.size()) {
+        for (;;) {
+            if (have == buffer.size()) {
+                if (buffer.size() > kMaxFileBytes) break;
+                buffer.resize(std::min(2 * buffer.size(), kMaxFileBytes + 1));
+            }
             const ssize_t n = ::read(fd, buffer.data() + have, buffer.size() - have);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
