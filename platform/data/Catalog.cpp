@@ -155,16 +155,23 @@ std::string Catalog::origin(std::string_view kind, const std::string& name) cons
     return {};
 }
 
-std::shared_ptr<const void> Catalog::ParsedEntries::find(const ParsedKey& key) const {
+std::shared_ptr<const void> Catalog::ParsedEntries::find(std::type_index type, std::string_view kind,
+                                                         const std::string& name) const {
     std::lock_guard<std::mutex> hold(lock_);
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : it->second;
+    // Few types and kinds: a linear look, no key made.
+    for (const auto& [key, byName] : entries_)
+        if (key.first == type && key.second == kind) {
+            auto it = byName.find(name);
+            return it == byName.end() ? nullptr : it->second;
+        }
+    return nullptr;
 }
 
-std::shared_ptr<const void> Catalog::ParsedEntries::keep(const ParsedKey& key,
+std::shared_ptr<const void> Catalog::ParsedEntries::keep(std::type_index type, std::string_view kind,
+                                                         const std::string& name,
                                                          std::shared_ptr<const void> value) const {
     std::lock_guard<std::mutex> hold(lock_);
-    return entries_.emplace(key, std::move(value)).first->second;
+    return entries_[Key(type, std::string(kind))].emplace(name, std::move(value)).first->second;
 }
 
 void Catalog::add(const std::string& kind, const std::string& name, nlohmann::json value) {

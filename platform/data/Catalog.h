@@ -48,30 +48,27 @@ public:
     std::shared_ptr<const T> parsed(std::string_view kind, const std::string& name, const nlohmann::json& entry,
                                     Parse parse) const {
         if (!shared_ || !own_.kinds.empty()) return parse(entry);
-        const ParsedKey key{std::type_index(typeid(T)), std::string(kind) + "/" + name};
-        if (auto found = shared_->parsed.find(key)) return std::static_pointer_cast<const T>(found);
+        const std::type_index type(typeid(T));
+        if (auto found = shared_->parsed.find(type, kind, name)) return std::static_pointer_cast<const T>(found);
         // Not under the lock: an entry's parse may ask for other entries.
         std::shared_ptr<const T> made = parse(entry);
         if (!made) return made;
-        return std::static_pointer_cast<const T>(shared_->parsed.keep(key, made));
+        return std::static_pointer_cast<const T>(shared_->parsed.keep(type, kind, name, made));
     }
 
-    using ParsedKey = std::pair<std::type_index, std::string>;
-    struct ParsedKeyHash {
-        std::size_t operator()(const ParsedKey& k) const {
-            return k.first.hash_code() ^ std::hash<std::string>()(k.second);
-        }
-    };
-    // Parsed entries shared by every game of the program.
+    // Parsed entries shared by every game of the program, by parsed type,
+    // kind and name.
     class ParsedEntries {
     public:
-        std::shared_ptr<const void> find(const ParsedKey& key) const;
-        // The first kept for key wins.
-        std::shared_ptr<const void> keep(const ParsedKey& key, std::shared_ptr<const void> value) const;
+        std::shared_ptr<const void> find(std::type_index type, std::string_view kind, const std::string& name) const;
+        // The first kept wins.
+        std::shared_ptr<const void> keep(std::type_index type, std::string_view kind, const std::string& name,
+                                         std::shared_ptr<const void> value) const;
 
     private:
+        using Key = std::pair<std::type_index, std::string>;
         mutable std::mutex lock_;
-        mutable std::unordered_map<ParsedKey, std::shared_ptr<const void>, ParsedKeyHash> entries_;
+        mutable std::map<Key, std::unordered_map<std::string, std::shared_ptr<const void>>, std::less<>> entries_;
     };
 
     struct Tables {
