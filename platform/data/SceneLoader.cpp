@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include "platform/core/Reflection.h"
@@ -619,6 +620,74 @@ std::vector<std::string> lines(const std::vector<LoadError>& errors) {
 
 SceneLoader::SceneLoader(std::string dataDir) : dataDir_(std::move(dataDir)) { reloadIndex(); }
 
+namespace {
+
+// What an index's text alone says, before its files are looked for.
+struct IndexRow {
+    std::string name;
+    std::string file;  // as in the index, made normal
+    std::vector<LoadError> errors;
+    bool lookForFile = false;
+};
+struct ReadIndex {
+    std::string text;
+    std::vector<LoadError> errors;  // of the index as a whole
+    std::vector<IndexRow> rows;     // in name order
+};
+
+std::shared_ptr<const ReadIndex> readIndexText(std::string text) {
+    auto read = std::make_shared<ReadIndex>();
+    read->text = std::move(text);
+    std::vector<LoadError>& errors = read->errors;
+    const std::string indexFile = kSceneIndexFile;
+    auto doc = parseDataJson(read->text, [&](const std::string& m) { errors.push_back(inFile(indexFile, m)); });
+    if (!doc) return read;
+    const std::string shape = "expected {\"scenes\": {\"Name\": \"file.json\", ...}}";
+    if (!doc->is_object()) {
+        errors.push_back(inFile(indexFile, shape + ", found " + jsonTypeName(*doc)));
+        return read;
+    }
+    for (const auto& [key, _] : doc->items())
+        if (key != "scenes") errors.push_back({indexFile, "", key, "unknown key"});
+    auto scenes = doc->find("scenes");
+    if (scenes == doc->end() || !scenes->is_object()) {
+        errors.push_back(inFile(indexFile, shape));
+        return read;
+    }
+    for (const auto& [name, value] : scenes->items()) {
+        if (name.empty()) {
+            errors.push_back(inFile(indexFile, "a scene needs a name"));
+            continue;
+        }
+        IndexRow row;
+        row.name = name;
+        const LoadError where{indexFile, "", "scene " + inQuotes(name), ""};
+        if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+            row.errors.push_back(problemAt(where, "expected its file name as text, found " + jsonTypeName(value)));
+        } else {
+            const fs::path file = fs::path(value.get<std::string>()).lexically_normal();
+            row.file = file.generic_string();
+            if (file.is_absolute() || row.file.empty() || startsWith(row.file, ".."))
+                row.errors.push_back(problemAt(
+                    where, "the file " + inQuotes(value.get<std::string>()) + " is not inside the scenes folder"));
+            else
+                row.lookForFile = true;
+        }
+        read->rows.push_back(std::move(row));
+    }
+    return read;
+}
+
+// Each data folder's index as last read, by its exact text: a loader made
+// per game reads the text again but does not take it apart again.
+std::mutex readIndexLock;
+std::map<std::string, std::shared_ptr<const ReadIndex>>& readIndexes() {
+    static std::map<std::string, std::shared_ptr<const ReadIndex>> byFolder;
+    return byFolder;
+}
+
+}  // namespace
+
 void SceneLoader::reloadIndex() {
     index_.clear();
     indexErrors_.clear();
@@ -628,45 +697,29 @@ void SceneLoader::reloadIndex() {
         indexErrors_.push_back(inFile(indexFile, "missing from the data folder " + inQuotes(dataDir_)));
         return;
     }
-    auto doc = parseDataJson(text, [&](const std::string& m) { indexErrors_.push_back(inFile(indexFile, m)); });
-    if (!doc) return;
-    const std::string shape = "expected {\"scenes\": {\"Name\": \"file.json\", ...}}";
-    if (!doc->is_object()) {
-        indexErrors_.push_back(inFile(indexFile, shape + ", found " + jsonTypeName(*doc)));
-        return;
+    std::shared_ptr<const ReadIndex> read;
+    {
+        std::lock_guard<std::mutex> hold(readIndexLock);
+        auto& kept = readIndexes()[dataDir_];
+        if (!kept || kept->text != text) kept = readIndexText(std::move(text));
+        read = kept;
     }
-    for (const auto& [key, _] : doc->items())
-        if (key != "scenes") indexErrors_.push_back({indexFile, "", key, "unknown key"});
-    auto scenes = doc->find("scenes");
-    if (scenes == doc->end() || !scenes->is_object()) {
-        indexErrors_.push_back(inFile(indexFile, shape));
-        return;
-    }
+    indexErrors_ = read->errors;
+    // The files are looked for at every reading: they may come and go.
     const std::string scenesDir =
         (dataDir_.empty() || dataDir_.back() == '/' ? dataDir_ : dataDir_ + "/") + kScenesFolder;
     // Lower-cased file -> the scenes naming it, to find files that differ only by case.
     std::map<std::string, std::vector<std::string>> byFolded;
-    for (const auto& [name, value] : scenes->items()) {
-        if (name.empty()) {
-            indexErrors_.push_back(inFile(indexFile, "a scene needs a name"));
-            continue;
-        }
-        IndexEntry entry;
-        const LoadError where{indexFile, "", "scene " + inQuotes(name), ""};
-        if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-            entry.errors.push_back(problemAt(where, "expected its file name as text, found " + jsonTypeName(value)));
-        } else {
-            const fs::path file = fs::path(value.get<std::string>()).lexically_normal();
-            entry.file = file.generic_string();
-            if (file.is_absolute() || entry.file.empty() || startsWith(entry.file, ".."))
-                entry.errors.push_back(problemAt(
-                    where, "the file " + inQuotes(value.get<std::string>()) + " is not inside the scenes folder"));
-            else if (!isRegularFile(scenesDir + entry.file))
-                entry.errors.push_back(problemAt(where, "no file " + inQuotes(kScenesFolder + entry.file)));
+    for (const IndexRow& row : read->rows) {
+        IndexEntry entry{row.file, row.errors};
+        if (row.lookForFile) {
+            if (!isRegularFile(scenesDir + row.file))
+                entry.errors.push_back({indexFile, "", "scene " + inQuotes(row.name),
+                                        "no file " + inQuotes(kScenesFolder + row.file)});
             else
-                byFolded[lowered(entry.file)].push_back(name);
+                byFolded[lowered(row.file)].push_back(row.name);
         }
-        index_[name] = std::move(entry);
+        index_[row.name] = std::move(entry);
     }
     for (const auto& [_, names] : byFolded) {
         for (const auto& a : names)

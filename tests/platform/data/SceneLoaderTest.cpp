@@ -250,6 +250,35 @@ TEST(SceneIndex, NamesAreCaseSensitiveButFilesMustNotDifferOnlyByCase) {
     EXPECT_FALSE(world.object("small"));
 }
 
+// A loader made again (or reloading) over the same index text still looks for
+// the files anew, and a changed text is read anew.
+TEST(SceneIndex, EachReadingLooksForTheFilesAgain) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("scenes"));
+    writeFile(dir.file("scenes/index.json"), R"({"scenes": {"A": "a.json", "B": "b.json"}})");
+    writeFile(dir.file("scenes/a.json"), "{}");
+    TestWorld world;
+    auto errorsOf = [&](SceneLoader& loader, const char* scene) {
+        return lines(loader.check(scene, world.game()).errors);
+    };
+    const Lines noB{"scenes/index.json: scene \"B\": no file \"scenes/b.json\""};
+    SceneLoader first(dir.path());
+    EXPECT_EQ(errorsOf(first, "B"), noB);
+    writeFile(dir.file("scenes/b.json"), "{}");
+    std::filesystem::remove(dir.file("scenes/a.json"));
+    SceneLoader second(dir.path());
+    EXPECT_EQ(errorsOf(second, "B"), Lines{});
+    EXPECT_EQ(errorsOf(second, "A"), Lines{"scenes/index.json: scene \"A\": no file \"scenes/a.json\""});
+    EXPECT_EQ(errorsOf(first, "B"), noB);
+    first.reloadIndex();
+    EXPECT_EQ(errorsOf(first, "B"), Lines{});
+    writeFile(dir.file("scenes/index.json"), R"({"scenes": {"B": "b.json", "C": 1}})");
+    first.reloadIndex();
+    EXPECT_EQ(first.sceneNames(), (Lines{"B", "C"}));
+    EXPECT_EQ(errorsOf(first, "C"),
+              Lines{"scenes/index.json: scene \"C\": expected its file name as text, found a whole number"});
+}
+
 TEST(SceneIndex, BrokenIndexFiles) {
     const struct {
         const char* text;
