@@ -689,9 +689,8 @@ void Canvas::setHiddenRects(std::span<const PixelRect> rects) {
     Impl& i = *impl_;
     i.hidden.clear();
     for (const PixelRect& r : rects) {
-        const PixelRect within{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, i.width),
-                               std::min(r.bottom, i.height)};
-        if (within.left < within.right && within.top < within.bottom) i.hidden.push_back(within);
+        const PixelRect within = r.meet({0, 0, i.width, i.height});
+        if (!within.empty()) i.hidden.push_back(within);
     }
     std::sort(i.hidden.begin(), i.hidden.end(), [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
 }

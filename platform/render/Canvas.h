@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,14 @@ private:
 // Pixels x in [left, right), y in [top, bottom).
 struct PixelRect {
     int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool empty() const { return left >= right || top >= bottom; }
+    // The pixels in both; an empty rectangle at the far corner of their
+    // lefts and tops when they do not meet.
+    PixelRect meet(const PixelRect& o) const {
+        const int l = std::max(left, o.left), t = std::max(top, o.top);
+        return {l, t, std::max(std::min(right, o.right), l), std::max(std::min(bottom, o.bottom), t)};
+    }
 };
 
 // Where a shape lands: the pixels of its box's corners, in the order of the

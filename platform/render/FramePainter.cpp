@@ -306,16 +306,9 @@ struct ItemPainter {
                     r = own;
                     continue;
                 }
-                r->left = std::max(r->left, own->left);
-                r->top = std::max(r->top, own->top);
-                r->right = std::min(r->right, own->right);
-                r->bottom = std::min(r->bottom, own->bottom);
+                r = r->meet(*own);
             }
-            if (upright && r) {
-                r->right = std::max(r->right, r->left);
-                r->bottom = std::max(r->bottom, r->top);
-                rects[i] = r;
-            }
+            if (upright && r) rects[i] = r;
         }
     }
 
@@ -406,18 +399,9 @@ struct ItemPainter {
         const int iw = raster->image.width();
         PixelRect r{blit->mirrorX ? blit->left + iw - opaque.right : blit->left + opaque.left, blit->top + opaque.top,
                     blit->mirrorX ? blit->left + iw - opaque.left : blit->left + opaque.right, blit->top + opaque.bottom};
-        if (const std::optional<PixelRect> clip = clipRect(item->clip)) {
-            r.left = std::max(r.left, clip->left);
-            r.top = std::max(r.top, clip->top);
-            r.right = std::min(r.right, clip->right);
-            r.bottom = std::min(r.bottom, clip->bottom);
-        }
-        r.left = std::max(r.left, 0);
-        r.top = std::max(r.top, 0);
-        r.right = std::min(r.right, canvas.width());
-        r.bottom = std::min(r.bottom, canvas.height());
-        if (static_cast<long>(r.right - r.left) * (r.bottom - r.top) < kMinCoverPixels || r.left >= r.right)
-            return std::nullopt;
+        if (const std::optional<PixelRect> clip = clipRect(item->clip)) r = r.meet(*clip);
+        r = r.meet({0, 0, canvas.width(), canvas.height()});
+        if (static_cast<long>(r.right - r.left) * (r.bottom - r.top) < kMinCoverPixels) return std::nullopt;
         return r;
     }
 
