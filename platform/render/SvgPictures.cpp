@@ -2,16 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <exception>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -40,30 +37,19 @@ constexpr int kAspectSlackShare = 50;
 // A truncated file still parses as far as it goes; a whole one closes its root.
 constexpr std::string_view kSvgEnd = "</svg>";
 
-// Read by plain calls: a scene's first frame reads dozens of drawings.
 std::optional<std::string> readFile(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         error = "cannot open the file";
         return std::nullopt;
     }
-    struct stat info {};
-    std::string text;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 14];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            error = "cannot read the file";
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
+    std::stringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the file";
+        return std::nullopt;
     }
-    ::close(fd);
-    return text;
+    return s.str();
 }
 
 // The box fitted into kMaxSide on both sides, its aspect kept.
