@@ -194,12 +194,7 @@ public:
     // The place a field is read at, as the text its reading is handed.
     const std::string& enter(const LoadError& where) {
         current_ = where;
-        currentText_.clear();
-        for (const std::string* part : {&where.file, &where.object, &where.field, &where.message}) {
-            if (part->empty()) continue;
-            if (!currentText_.empty()) currentText_ += ": ";
-            currentText_ += *part;
-        }
+        where.writeLine(currentText_);
         return currentText_;
     }
 
@@ -599,13 +594,18 @@ void Reader::build() {
 
 // ---- SceneLoader ------------------------------------------------------------
 
-std::string LoadError::line() const {
-    std::string out;
+void LoadError::writeLine(std::string& out) const {
+    out.clear();
     for (const std::string* part : {&file, &object, &field, &message}) {
         if (part->empty()) continue;
         if (!out.empty()) out += ": ";
         out += *part;
     }
+}
+
+std::string LoadError::line() const {
+    std::string out;
+    writeLine(out);
     return out;
 }
 

@@ -19,6 +19,8 @@ struct LoadError {
 
     // "<file>: <object>: <field>: <message>", the empty parts left out.
     std::string line() const;
+    // The same line written into out, in place of what it held (its buffer kept).
+    void writeLine(std::string& out) const;
     bool operator==(const LoadError&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const LoadError& e);
