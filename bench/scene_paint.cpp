@@ -24,6 +24,8 @@ using namespace careday;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 // Far enough into a scene that its pop-ins and intros have settled.
 constexpr int kSettleFrames = 90;
@@ -156,7 +158,9 @@ BENCHMARK(BM_ScenePaintAsSvg)->DenseRange(0, std::size(kBusiestScenes) - 1)->Uni
 
 // A scene opened and shown: the game made, the scene file read and built,
 // its first frame stepped and painted, against the 16.7 ms frame. Timed by
-// the clock, as the new art is rasterised on several threads. The second
+// the clock, as the new art is rasterised on several threads, from the
+// painter's making until the frame is painted (letting go of the game and
+// the painter is not part of it). The second
 // argument is the painter: 0, one that has drawn nothing yet (every picture
 // is rasterised, on the painter's own choice of threads); 1, the same one by
 // one; 2, one kept from the scene's last opening, as the window keeps it
@@ -168,9 +172,10 @@ const char* const kOpenedScenes[] = {"MainMenu", "PlayGround", "Level1B"};
 constexpr std::size_t kBenchDiskBudget = std::size_t{2} << 30;
 
 // The scene opened in a new game and its first frame painted by `painter`
-// (that many times, the same frame).
-void openAndPaint(const std::string& name, const std::string& dataDir, FramePainter& painter, Canvas& canvas,
-                  unsigned paints = 1) {
+// (that many times, the same frame): the seconds from `begin` until it is
+// painted. The game's going after it is not timed.
+double openAndPaint(Clock::time_point begin, const std::string& name, const std::string& dataDir,
+                    FramePainter& painter, Canvas& canvas, unsigned paints = 1) {
     auto loader = std::make_shared<SceneLoader>(dataDir);
     GameOptions options;
     options.echoLog = false;
@@ -180,10 +185,16 @@ void openAndPaint(const std::string& name, const std::string& dataDir, FramePain
     Game game(options);
     game.scenes().setProvider(loader);
     game.start();
+    // As the window steps and paints.
+    painter.beforeStep(game.scenes());
     game.step(1.0 / 60.0);
     DrawList list;
     buildDrawList(game, list);
-    for (unsigned i = 0; i < paints; ++i) painter.paint(canvas, list);
+    painter.paint(canvas, list);
+    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    painter.afterPaint(game.scenes());
+    for (unsigned i = 1; i < paints; ++i) painter.paint(canvas, list);
+    return seconds;
 }
 
 // A disk folder holding the scenes' first frames as a run that stayed on
@@ -196,7 +207,7 @@ std::shared_ptr<RasterDisk> warmDisk(const test::TempDir& folder, const std::vec
     for (const std::string& name : scenes) {
         FramePainter painter(dataDir);
         painter.setRasterDisk(disk);
-        openAndPaint(name, dataDir, painter, canvas, SvgPictures::kFramesBeforeDisk);
+        openAndPaint(Clock::now(), name, dataDir, painter, canvas, SvgPictures::kFramesBeforeDisk);
     }
     disk->flush();
     return disk;
@@ -209,24 +220,26 @@ void BM_SceneFirstFrame(benchmark::State& state) {
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
     FramePainter keptPainter(dataDir);
     const bool kept = state.range(1) == kKeptPainter;
-    if (kept) openAndPaint(name, dataDir, keptPainter, canvas);
+    if (kept) openAndPaint(Clock::now(), name, dataDir, keptPainter, canvas);
     test::TempDir folder;
     std::shared_ptr<RasterDisk> disk;
     if (state.range(1) == kFromDisk) disk = warmDisk(folder, {name}, dataDir, canvas);
-    std::size_t rasterised = 0, read = 0;
+    std::size_t rasterised = 0, read = 0, readAhead = 0;
     for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
         if (kept) {
-            openAndPaint(name, dataDir, keptPainter, canvas);
+            state.SetIterationTime(openAndPaint(begin, name, dataDir, keptPainter, canvas));
         } else if (disk) {
             FramePainter painter(dataDir);
             painter.setRasterDisk(disk);
-            openAndPaint(name, dataDir, painter, canvas);
+            state.SetIterationTime(openAndPaint(begin, name, dataDir, painter, canvas));
             rasterised = painter.svg().rasterisations();
             read = painter.svg().diskReads();
+            readAhead = painter.svg().readsAhead();
         } else {
             FramePainter painter(dataDir);
             if (state.range(1) > 0) painter.setRasterWorkers(static_cast<unsigned>(state.range(1)));
-            openAndPaint(name, dataDir, painter, canvas);
+            state.SetIterationTime(openAndPaint(begin, name, dataDir, painter, canvas));
         }
         benchmark::ClobberMemory();
     }
@@ -234,6 +247,7 @@ void BM_SceneFirstFrame(benchmark::State& state) {
     if (disk) {
         if (rasterised > 0) state.SkipWithError("a raster was drawn, not read from disk");
         state.counters["disk_reads"] = static_cast<double>(read);
+        state.counters["read_ahead"] = static_cast<double>(readAhead);
         state.counters["bytes_on_disk"] = static_cast<double>(disk->bytesOnDisk());
     }
     state.counters["frame_budget_ratio"] =
@@ -242,7 +256,7 @@ void BM_SceneFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFirstFrame)
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kOpenedScenes) - 1, 1), {0, 1, 2, 3}})
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // Every scene of the index opened once per iteration, each by a new painter
@@ -259,11 +273,10 @@ void BM_EverySceneFirstFrameFromDisk(benchmark::State& state) {
     std::vector<std::size_t> rasterised(scenes.size());
     for (auto _ : state)
         for (std::size_t i = 0; i < scenes.size(); ++i) {
-            const auto begin = std::chrono::steady_clock::now();
+            const Clock::time_point begin = Clock::now();
             FramePainter painter(dataDir);
             painter.setRasterDisk(disk);
-            openAndPaint(scenes[i], dataDir, painter, canvas);
-            seconds[i].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+            seconds[i].push_back(openAndPaint(begin, scenes[i], dataDir, painter, canvas));
             rasterised[i] = painter.svg().rasterisations();
         }
     std::vector<std::pair<double, std::size_t>> medians;

@@ -1088,12 +1088,24 @@ std::span<const ImageRuns::Run> ImageRuns::row(int y) const {
     return std::span<const Run>(runs_).subspan(from, to - from);
 }
 
-CanvasImage::CanvasImage(int width, int height, std::vector<std::uint32_t> argb)
-    : width_(width), height_(height), pixels_(std::move(argb)) {
-    if (width < 1 || height < 1 ||
-        pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-        throw std::invalid_argument("CanvasImage: " + std::to_string(pixels_.size()) + " pixels for " +
+namespace {
+void checkImageSize(int width, int height, std::size_t pixels) {
+    if (width < 1 || height < 1 || pixels != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("CanvasImage: " + std::to_string(pixels) + " pixels for " +
                                     std::to_string(width) + "x" + std::to_string(height));
+}
+}  // namespace
+
+CanvasImage::CanvasImage(int width, int height, std::vector<std::uint32_t> argb)
+    : width_(width), height_(height), count_(argb.size()) {
+    checkImageSize(width, height, count_);
+    auto owned = std::make_shared<const std::vector<std::uint32_t>>(std::move(argb));
+    pixels_ = std::shared_ptr<const std::uint32_t>(owned, owned->data());
+}
+
+CanvasImage::CanvasImage(int width, int height, std::span<const std::uint32_t> argb, std::shared_ptr<const void> owner)
+    : width_(width), height_(height), pixels_(std::move(owner), argb.data()), count_(argb.size()) {
+    checkImageSize(width, height, count_);
 }
 
 std::optional<CanvasImage> CanvasImage::load(const std::string& path, std::string* error) {
@@ -1121,7 +1133,7 @@ CanvasColor CanvasImage::pixel(int x, int y) const {
     if (x < 0 || x >= width_ || y < 0 || y >= height_)
         throw ScriptFault("CanvasImage.pixel: (" + std::to_string(x) + ", " + std::to_string(y) +
                           ") is outside the " + std::to_string(width_) + "x" + std::to_string(height_) + " image");
-    return unpack(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
+    return unpack(pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
 }
 
 }  // namespace careday

@@ -127,17 +127,22 @@ public:
     // argb holds width * height words, row by row from the top, each 0xAARRGGBB.
     // Throws std::invalid_argument when the sizes do not match.
     CanvasImage(int width, int height, std::vector<std::uint32_t> argb);
+    // The same over words another owner keeps (a file mapped into memory);
+    // the image keeps the owner while it lives. The words must not change.
+    CanvasImage(int width, int height, std::span<const std::uint32_t> argb, std::shared_ptr<const void> owner);
 
     int width() const { return width_; }
     int height() const { return height_; }
     // Throws ScriptFault outside the image.
     CanvasColor pixel(int x, int y) const;
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    std::span<const std::uint32_t> pixels() const { return {pixels_.get(), count_}; }
 
 private:
     int width_;
     int height_;
-    std::vector<std::uint32_t> pixels_;
+    // Shared between copies: an image never changes its pixels.
+    std::shared_ptr<const std::uint32_t> pixels_;
+    std::size_t count_;
 };
 
 // An image's rows as runs of texels that are not clear, each wholly opaque

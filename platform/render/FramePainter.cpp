@@ -12,6 +12,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Game.h"
 #include "platform/media/RevealMask.h"
 
 namespace careday {
@@ -549,17 +550,32 @@ const FramePainter::TracedShape& FramePainter::traced(const Canvas& canvas, cons
     return shapes_.emplace(std::move(key), std::move(shape)).first->second;
 }
 
+void FramePainter::beforeStep(const SceneSwitcher& scenes) {
+    const std::string& opening = scenes.pending();
+    if (!svg_.disk() || opening.empty() || opening == readAheadFor_) return;
+    readAheadFor_ = opening;
+    if (const std::optional<std::string> note = svg_.disk()->readNote(opening))
+        svg_.readAhead(SvgPictures::wantedOfNote(*note), rasterWorkers_);
+}
+
+void FramePainter::afterPaint(const SceneSwitcher& scenes) {
+    readAheadFor_.clear();  // opened: a reload reads ahead again
+    if (!svg_.disk() || scenes.activeName() == paintedScene_) return;
+    paintedScene_ = scenes.activeName();
+    if (scenes.built()) svg_.disk()->writeNote(paintedScene_, SvgPictures::noteOf(wanted_));
+}
+
 void FramePainter::paint(Canvas& canvas, const DrawList& list) {
     // What the last paint did not draw again is let go.
     lastShapes_ = std::move(shapes_);
     shapes_.clear();
     // New art is rasterised side by side before the frame is painted.
-    std::vector<SvgPictures::Wanted> wanted;
+    wanted_.clear();
     for (const DrawItem& item : list.items)
         if (const auto* picture = std::get_if<PictureItem>(&item); picture && isSvg(*picture))
             if (const auto size = svgSize(*picture))
-                wanted.push_back({picture->look->imagePath, size->first, size->second});
-    if (!wanted.empty()) svg_.prepare(wanted, rasterWorkers_);
+                wanted_.push_back({picture->look->imagePath, size->first, size->second});
+    if (!wanted_.empty()) svg_.prepare(wanted_, rasterWorkers_);
     ItemPainter p{*this, canvas, list, {}, {}, {}, {}, {}, {}, {}};
     p.chainRects();
     if (list.masks) p.worldLines();

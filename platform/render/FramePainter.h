@@ -14,6 +14,8 @@
 
 namespace careday {
 
+class SceneSwitcher;
+
 // Whether a point lies in a quad of either winding (its edges count as in).
 bool insideQuad(const ShapeCorners& q, glm::vec2 p);
 // The pixels x in [first, end) of row y whose centres (x + 0.5, y + 0.5)
@@ -35,6 +37,13 @@ public:
 
     // Clears the canvas and paints the list; the canvas should have the list's size.
     void paint(Canvas& canvas, const DrawList& list);
+
+    // With a raster disk, a scene's first frame is noted there, and the next
+    // time the scene opens its art is read ahead while it is built. Called
+    // before each frame is stepped: a scene about to open is read ahead.
+    void beforeStep(const SceneSwitcher& scenes);
+    // Called after each frame is painted: a scene's first frame is noted.
+    void afterPaint(const SceneSwitcher& scenes);
 
     // The rasters of the SVG pictures painted so far.
     const SvgPictures& svg() const { return svg_; }
@@ -90,6 +99,9 @@ private:
     std::set<std::string, std::less<>> svgReported_;
     unsigned rasterWorkers_;
     bool skipCovered_ = true;
+    std::vector<SvgPictures::Wanted> wanted_;  // the SVG pictures of the last paint
+    std::string readAheadFor_;                  // the scene opening, read ahead
+    std::string paintedScene_;                  // whose first frame is noted
     ShapeMap shapes_;      // traced in this paint
     ShapeMap lastShapes_;  // in the one before
 };

@@ -83,9 +83,16 @@ public:
         return open;
     }
 
+    // One frame, its new scene's art read ahead while it is built.
+    void step() {
+        painter_.beforeStep(game_.scenes());
+        game_.step(RunOptions::kFrameSeconds);
+    }
+
     const Canvas& render() {
         buildDrawList(game_, list_);
         painter_.paint(canvas_, list_);
+        painter_.afterPaint(game_.scenes());
         return canvas_;
     }
 
@@ -127,7 +134,7 @@ int runHeadless(Game& game, const RunOptions& options, Run& run) {
     game.start();
     for (std::uint64_t frame = 1; frame <= options.frames; ++frame) {
         if (!run.feed(frame, {})) break;
-        game.step(RunOptions::kFrameSeconds);
+        run.step();
         if (frame == 1 && !run.firstSceneBuilt()) return 1;
         if (run.snapshotDue(frame) && !run.saveFrame(snapshotName(options.snapshotDir, frame))) return 1;
         if (game.app().quitRequested()) break;
@@ -163,7 +170,7 @@ int runWindow(Game& game, const RunOptions& options, Run& run, std::ostream& err
     game.start();
     for (std::uint64_t frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
         if (!run.feed(frame, window->poll(frame))) break;
-        game.step(RunOptions::kFrameSeconds);
+        run.step();
         if (frame == 1 && !run.firstSceneBuilt()) {
             status = 1;
             break;

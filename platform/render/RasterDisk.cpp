@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -26,19 +28,20 @@ namespace {
 
 // Bumped whenever what a file holds, or how our own code turns a drawing
 // into pixels, changes: older files then miss.
-constexpr std::uint32_t kFormatVersion = 2;
+constexpr std::uint32_t kFormatVersion = 3;
 constexpr std::array<char, 8> kMagic = {'C', 'D', 'R', 'A', 'S', 'T', 'E', 'R'};
 constexpr std::string_view kSuffix = ".raster";
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kNoteSuffix = ".note";
 constexpr std::size_t kHashDigits = 16;
 // A temporary file this old belongs to a writer that died.
 constexpr auto kStaleTemp = std::chrono::hours(1);
 // Pruned this far under the budget, so the next write does not prune again.
 constexpr std::size_t kPruneToPercent = 90;
 
-// The file: this header, the key, the pixels (0xAARRGGBB words, row by row),
-// where each row's runs start (height + 1 words), the runs (first, end with
-// the top bit for opaque).
+// The file: this header, the key, zeros up to a multiple of kPixelAlign, the
+// pixels (0xAARRGGBB words, row by row), where each row's runs start (height
+// + 1 words), the runs (first, end with the top bit for opaque).
 struct Header {
     std::array<char, 8> magic;
     std::uint32_t version;
@@ -49,6 +52,12 @@ struct Header {
 };
 static_assert(sizeof(Header) == 40);
 constexpr std::uint32_t kOpaqueBit = 0x80000000u;
+// The pixels start on a cache line of the mapped file.
+constexpr std::size_t kPixelAlign = 64;
+
+std::size_t pixelsAt(std::size_t keyBytes) {
+    return (sizeof(Header) + keyBytes + kPixelAlign - 1) / kPixelAlign * kPixelAlign;
+}
 
 std::uint64_t rotl(std::uint64_t v, int s) { return (v << s) | (v >> (64 - s)); }
 
@@ -87,7 +96,7 @@ std::uint64_t digest(const void* data, std::size_t size) {
     return h;
 }
 
-std::uint64_t sumOf(const std::vector<std::uint32_t>& pixels, const std::vector<std::uint32_t>& runs) {
+std::uint64_t sumOf(std::span<const std::uint32_t> pixels, std::span<const std::uint32_t> runs) {
     return digest(pixels.data(), pixels.size() * sizeof(std::uint32_t)) ^
            (digest(runs.data(), runs.size() * sizeof(std::uint32_t)) * 0x9E3779B97F4A7C15ull);
 }
@@ -126,18 +135,6 @@ bool isHashName(std::string_view name) {
     return name.size() >= kHashDigits &&
            std::all_of(name.begin(), name.begin() + kHashDigits,
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-bool readAll(int fd, void* into, std::size_t size) {
-    auto* p = static_cast<char*>(into);
-    while (size > 0) {
-        const ssize_t n = ::read(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 bool writeAll(int fd, const void* from, std::size_t size) {
@@ -237,39 +234,78 @@ std::optional<RasterDisk::Kept> RasterDisk::read(const std::string& key, int wid
     Fd file{::open(pathOf(key).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0) return std::nullopt;
     struct stat info {};
-    const std::size_t pixels = pixelBytes(width, height);
+    const std::size_t pixels = pixelBytes(width, height), front = pixelsAt(key.size());
     if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uintmax_t>(info.st_size) < sizeof(Header) + key.size() + pixels)
+        static_cast<std::uintmax_t>(info.st_size) < front + pixels)
         return std::nullopt;
-    std::string front(sizeof(Header) + key.size(), '\0');
-    if (!readAll(file.fd, front.data(), front.size())) return std::nullopt;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    // Mapped, not read: the pixels stay the page cache's own, where reading
+    // them into fresh memory costs several times more. Files are only ever
+    // replaced whole (renamed over), never written in place.
+    void* base = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
+    if (base == MAP_FAILED) return std::nullopt;
+    const std::shared_ptr<const void> mapping(base, [size](const void* p) { ::munmap(const_cast<void*>(p), size); });
+    const auto* bytes = static_cast<const char*>(base);
     Header h;
-    std::memcpy(&h, front.data(), sizeof h);
+    std::memcpy(&h, bytes, sizeof h);
     const std::size_t runWordCount = static_cast<std::size_t>(height) + 1 + 2 * std::size_t{h.runs};
     if (h.magic != kMagic || h.version != kFormatVersion || h.width != static_cast<std::uint32_t>(width) ||
         h.height != static_cast<std::uint32_t>(height) || h.keyBytes != key.size() ||
-        static_cast<std::uintmax_t>(info.st_size) != front.size() + pixels + runWordCount * sizeof(std::uint32_t) ||
-        std::string_view(front).substr(sizeof(Header)) != key)
+        size != front + pixels + runWordCount * sizeof(std::uint32_t) ||
+        std::string_view(bytes + sizeof(Header), key.size()) != key ||
+        std::any_of(bytes + sizeof(Header) + key.size(), bytes + front, [](char c) { return c != 0; }))
         return std::nullopt;
-    std::vector<std::uint32_t> argb(pixels / sizeof(std::uint32_t)), runWords(runWordCount);
-    char past;
-    if (!readAll(file.fd, argb.data(), pixels) || !readAll(file.fd, runWords.data(), runWords.size() * sizeof(std::uint32_t)) ||
-        ::read(file.fd, &past, 1) != 0 || sumOf(argb, runWords) != h.sum)
-        return std::nullopt;
+    const std::span<const std::uint32_t> argb(reinterpret_cast<const std::uint32_t*>(bytes + front),
+                                              pixels / sizeof(std::uint32_t));
+    std::vector<std::uint32_t> runWords(runWordCount);
+    std::memcpy(runWords.data(), bytes + front + pixels, runWordCount * sizeof(std::uint32_t));
+    if (sumOf(argb, runWords) != h.sum) return std::nullopt;
     std::optional<ImageRuns> runs = runsOf(runWords, width, height);
     if (!runs) return std::nullopt;
     static_cast<void>(::futimens(file.fd, nullptr));  // used now: the last to be pruned
-    return Kept{CanvasImage(width, height, std::move(argb)), std::move(*runs)};
+    return Kept{CanvasImage(width, height, argb, mapping), std::move(*runs)};
 }
 
 void RasterDisk::write(std::function<std::optional<std::string>()> key, std::shared_ptr<const CanvasImage> image,
                        std::shared_ptr<const ImageRuns> runs) {
     if (!image || !runs || runs->rows() != image->height() || pixelBytes(image->width(), image->height()) > budget_)
         return;
+    queue({std::move(key), std::move(image), std::move(runs), std::nullopt});
+}
+
+void RasterDisk::writeNote(std::string_view name, std::string text) {
+    if (text.size() > kMaxNoteBytes) return;
+    queue({{}, nullptr, nullptr, std::pair{std::string(name), std::move(text)}});
+}
+
+std::string RasterDisk::notePath(std::string_view name) const {
+    const std::string key = "careday note\n" + std::string(name);
+    return folder_ + "/" + hex(digest(key.data(), key.size())) + kNoteSuffix.data();
+}
+
+std::optional<std::string> RasterDisk::readNote(std::string_view name) const {
+    Fd file{::open(notePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > kMaxNoteBytes)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(file.fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return text;
+}
+
+void RasterDisk::queue(Job job) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        queue_.push_back({std::move(key), std::move(image), std::move(runs)});
+        queue_.push_back(std::move(job));
         if (!writer_.joinable()) {
             try {
                 writer_ = std::thread([this] { run(); });
@@ -309,7 +345,26 @@ void RasterDisk::run() {
     idle_.notify_all();
 }
 
+bool RasterDisk::writeWhole(const std::string& path, const std::function<bool(int fd)>& write) {
+    const std::string temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++tempNumber) +
+                             kTempSuffix.data();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    bool ok = write(fd);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
 void RasterDisk::store(const Job& job) {
+    if (job.note) {
+        const std::string& text = job.note->second;
+        writeWhole(notePath(job.note->first), [&](int fd) { return writeAll(fd, text.data(), text.size()); });
+        return;
+    }
     const std::optional<std::string> key = job.key();
     if (!key) return;
     const CanvasImage& image = *job.image;
@@ -323,19 +378,15 @@ void RasterDisk::store(const Job& job) {
              sumOf(image.pixels(), runs)};
     const std::size_t pixels = pixelBytes(image.width(), image.height()), runBytes = runs.size() * sizeof(std::uint32_t);
     const std::string path = pathOf(*key);
-    const std::string temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++tempNumber) +
-                             kTempSuffix.data();
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return;
-    bool ok = writeAll(fd, &h, sizeof h) && writeAll(fd, key->data(), key->size()) &&
-              writeAll(fd, image.pixels().data(), pixels) && writeAll(fd, runs.data(), runBytes);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    const std::string padding(pixelsAt(key->size()) - sizeof h - key->size(), '\0');
+    if (!writeWhole(path, [&](int fd) {
+            return writeAll(fd, &h, sizeof h) && writeAll(fd, key->data(), key->size()) &&
+                   writeAll(fd, padding.data(), padding.size()) && writeAll(fd, image.pixels().data(), pixels) &&
+                   writeAll(fd, runs.data(), runBytes);
+        }))
         return;
-    }
     if (!bytes_) bytes_ = bytesOnDisk();
-    else *bytes_ += sizeof h + key->size() + pixels + runBytes;
+    else *bytes_ += pixelsAt(key->size()) + pixels + runBytes;
     if (*bytes_ > budget_) prune(path);
 }
 

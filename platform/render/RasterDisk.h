@@ -65,6 +65,14 @@ public:
     // Waits until every queued raster is written (or given up).
     void flush();
 
+    // A short text kept under a name beside the rasters (what a scene's
+    // first frame drew, read ahead when it opens again), queued like a
+    // raster; and the text kept, or none. A note is only a hint: its reader
+    // checks every line.
+    static constexpr std::size_t kMaxNoteBytes = std::size_t{256} << 10;
+    void writeNote(std::string_view name, std::string text);
+    std::optional<std::string> readNote(std::string_view name) const;
+
     // The file a key's raster is kept in.
     std::string pathOf(const std::string& key) const;
     // Bytes of this folder's raster files (and temporary ones), as found now.
@@ -75,9 +83,14 @@ private:
         std::function<std::optional<std::string>()> key;
         std::shared_ptr<const CanvasImage> image;
         std::shared_ptr<const ImageRuns> runs;
+        std::optional<std::pair<std::string, std::string>> note;  // name, text: a note, not a raster
     };
+    void queue(Job job);
     void run();
     void store(const Job& job);
+    // Writes the bytes under a temporary name and renames them to path.
+    static bool writeWhole(const std::string& path, const std::function<bool(int fd)>& write);
+    std::string notePath(std::string_view name) const;
     void prune(const std::string& keep);
 
     std::string folder_;

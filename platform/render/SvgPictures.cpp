@@ -6,15 +6,19 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace careday {
@@ -234,16 +238,112 @@ SvgPictures::Drawn SvgPictures::draw(const std::string& text, int width, int hei
     Drawn d;
     const std::optional<std::string> source = svgSource(text, width, height, SvgFit::fill, d.why);
     if (!source) return d;
-    if (disk_) {
-        if (std::optional<RasterDisk::Kept> read = disk_->read(disk_->key(*source, kFillName, width, height), width, height)) {
-            d.raster = std::make_shared<const Raster>(std::move(*read));
-            d.fromDisk = true;
-            return d;
-        }
-    }
+    if (disk_ && (d = readKept(*disk_, *source, width, height)).raster) return d;
     if (std::optional<CanvasImage> image = rasteriseSource(*source, width, height, d.why))
         d.raster = std::make_shared<const Raster>(std::move(*image));
     return d;
+}
+
+SvgPictures::Drawn SvgPictures::readKept(const RasterDisk& disk, const std::string& source, int width, int height) {
+    Drawn d;
+    if (std::optional<RasterDisk::Kept> read = disk.read(disk.key(source, kFillName, width, height), width, height)) {
+        d.raster = std::make_shared<const Raster>(std::move(*read));
+        d.fromDisk = true;
+    }
+    return d;
+}
+
+void SvgPictures::readAhead(const std::vector<Wanted>& wanted, unsigned workers) {
+    takeAhead();  // one nobody took
+    auto ahead = std::make_shared<std::vector<Ahead>>();
+    for (const Wanted& w : wanted) {
+        const auto [cw, ch] = cappedSize(std::max(1, w.width), std::max(1, w.height));
+        if (auto it = files_.find(w.relativePath);
+            it != files_.end() && (!it->second.text || index_.contains(Key{&it->second, cw, ch})))
+            continue;
+        ahead->push_back({{w.relativePath, cw, ch}, false, {}, {}});
+    }
+    if (ahead->empty()) return;
+    // The threads keep their own copies of what they read from.
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    auto work = [ahead, next, folder = dataDir_, disk = disk_] {
+        for (std::size_t i; (i = next->fetch_add(1)) < ahead->size();) {
+            Ahead& a = (*ahead)[i];
+            const std::string path = folder + "/" + a.wanted.relativePath;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path, ec)) continue;  // a FIFO must not hang the read
+            a.read = true;
+            a.file.text = readFile(path, a.file.error);
+            if (!a.file.text || !disk) continue;
+            std::string why;
+            if (const auto source = svgSource(*a.file.text, a.wanted.width, a.wanted.height, SvgFit::fill, why))
+                a.drawn = readKept(*disk, *source, a.wanted.width, a.wanted.height);
+        }
+    };
+    const unsigned threads = std::clamp<unsigned>(workers, 1u, static_cast<unsigned>(ahead->size()));
+    for (unsigned t = 0; t < threads; ++t) {
+        try {
+            aheadThreads_.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the ones there share the rest; with none, prepare() reads as ever
+        }
+    }
+    if (!aheadThreads_.empty()) ahead_ = std::move(ahead);
+}
+
+namespace {
+// A note is read back from the cache folder: no longer than this, no more
+// wants than this, no side longer than this.
+constexpr std::size_t kMaxNoteWants = 4096;
+constexpr int kMaxNoteSide = 1 << 16;
+
+bool plainlyInside(std::string_view relativePath) {
+    if (relativePath.empty() || relativePath.find('\0') != std::string_view::npos) return false;
+    const std::filesystem::path path(relativePath);
+    return path.is_relative() && !path.has_root_path() &&
+           std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+}  // namespace
+
+std::string SvgPictures::noteOf(const std::vector<Wanted>& wanted) {
+    std::string note;
+    std::set<std::tuple<std::string_view, int, int>> seen;
+    for (const Wanted& w : wanted)
+        if (seen.emplace(w.relativePath, w.width, w.height).second && plainlyInside(w.relativePath) &&
+            w.relativePath.find('\n') == std::string::npos)
+            note += std::to_string(w.width) + " " + std::to_string(w.height) + " " + w.relativePath + "\n";
+    return note;
+}
+
+std::vector<SvgPictures::Wanted> SvgPictures::wantedOfNote(std::string_view note) {
+    std::vector<Wanted> wanted;
+    while (!note.empty() && wanted.size() < kMaxNoteWants) {
+        const std::size_t end = note.find('\n');
+        if (end == std::string_view::npos) break;  // a line cut short
+        const std::string_view line = note.substr(0, end);
+        note.remove_prefix(end + 1);
+        Wanted w;
+        const char* p = line.data();
+        const char* const last = line.data() + line.size();
+        auto number = [&](int& into) {
+            const auto [past, ec] = std::from_chars(p, last, into);
+            if (ec != std::errc() || past == last || *past != ' ' || into < 1 || into > kMaxNoteSide) return false;
+            p = past + 1;
+            return true;
+        };
+        if (!number(w.width) || !number(w.height)) continue;
+        w.relativePath.assign(p, last);
+        if (plainlyInside(w.relativePath)) wanted.push_back(std::move(w));
+    }
+    return wanted;
+}
+
+std::vector<SvgPictures::Ahead> SvgPictures::takeAhead() {
+    aheadThreads_.clear();  // joined
+    if (!ahead_) return {};
+    std::vector<Ahead> taken = std::move(*ahead_);
+    ahead_.reset();
+    return taken;
 }
 
 const SvgPictures::Raster* SvgPictures::raster(const std::string& relativePath, int width, int height,
@@ -306,8 +406,23 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
         Key key;
         Drawn drawn;                // with its runs, made on the worker too
         std::exception_ptr thrown;  // passed on where raster() would have thrown it
+        bool done = false;          // read ahead
     };
     ++frame_;
+    // Texts read ahead are what file() would have read; a raster read ahead
+    // stands for its want only while its file reads the same.
+    std::vector<Ahead> ahead = takeAhead();
+    std::map<std::tuple<std::string_view, int, int>, Drawn*> readAheadFor;
+    for (Ahead& a : ahead) {
+        if (!a.read) continue;
+        auto found = files_.find(a.wanted.relativePath);
+        const bool same = found == files_.end() ? (files_.emplace(a.wanted.relativePath, a.file), true)
+                                                : found->second.text == a.file.text;
+        if (same && a.drawn.raster)
+            readAheadFor.emplace(std::tuple<std::string_view, int, int>{a.wanted.relativePath, a.wanted.width,
+                                                                        a.wanted.height},
+                                 &a.drawn);
+    }
     std::vector<Job> jobs;
     std::size_t bytes = 0;
     bool full = false;
@@ -328,6 +443,12 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
             continue;
         }
         jobs.push_back({&w.relativePath, &f, key, {}, nullptr});
+        if (auto found = readAheadFor.find({w.relativePath, cw, ch}); found != readAheadFor.end()) {
+            jobs.back().drawn = std::move(*found->second);
+            jobs.back().done = true;
+            readAheadFor.erase(found);
+            ++readsAhead_;
+        }
     }
     if (jobs.empty()) return;
     // The largest first, so the threads finish together.
@@ -341,6 +462,7 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < order.size();) {
             Job& job = jobs[order[i]];
+            if (job.done) continue;
             try {
                 job.drawn = draw(*job.file->text, job.key.width, job.key.height);
             } catch (...) {
@@ -348,7 +470,9 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
             }
         }
     };
-    const unsigned threads = std::clamp<unsigned>(workers, 1u, static_cast<unsigned>(jobs.size()));
+    const auto toDraw =
+        static_cast<unsigned>(std::count_if(jobs.begin(), jobs.end(), [](const Job& j) { return !j.done; }));
+    const unsigned threads = std::clamp<unsigned>(workers, 1u, std::max(1u, toDraw));
     {
         std::vector<std::jthread> pool;
         for (unsigned t = 1; t < threads; ++t) {

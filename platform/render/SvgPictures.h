@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +72,21 @@ public:
     // frame, for what goes to disk.
     void prepare(const std::vector<Wanted>& wanted, unsigned workers);
 
+    // Starts reading, on up to `workers` threads of their own, the files and
+    // the disk's rasters of what a frame will want and is not kept yet, so
+    // they are read while the scene is still being built (nothing is
+    // rasterised ahead). The next prepare() takes what it wants of them and
+    // waits for them first; the rest is let go.
+    void readAhead(const std::vector<Wanted>& wanted, unsigned workers);
+    // How many of the disk reads were read ahead.
+    std::size_t readsAhead() const { return readsAhead_; }
+
+    // A frame's wants as a note for the disk (each once, in order), and the
+    // wants of such a note: none for a line that is not one (a size off
+    // the canvas, a path that is not plainly inside the data folder).
+    static std::string noteOf(const std::vector<Wanted>& wanted);
+    static std::vector<Wanted> wantedOfNote(std::string_view note);
+
     // How many rasterisations were made (failed ones too), cached or since
     // evicted; how many rasters were read from disk instead.
     std::size_t rasterisations() const { return rasterisations_; }
@@ -106,11 +123,22 @@ private:
 
     File& file(const std::string& relativePath);
     Drawn draw(const std::string& text, int width, int height) const;
+    // The disk's raster of the text as it is rasterised, if it has it.
+    static Drawn readKept(const RasterDisk& disk, const std::string& source, int width, int height);
     void evictDownTo(std::size_t budget);
     // Keeps a rasterisation's outcome for the key, as raster() does.
     const Raster* keep(const Key& key, File& f, const std::string& relativePath, Drawn drawn, std::string* error);
     // Counts a frame that drew the entry; written to disk once it is steady.
     void drewInFrame(Entry& entry);
+    // A want read ahead: its file's text and, when the disk had it, its raster.
+    struct Ahead {
+        Wanted wanted;  // at its capped size
+        bool read = false;  // false when the path was no plain file: read as ever
+        File file;
+        Drawn drawn;
+    };
+    // Waits for the reads ahead and gives them up.
+    std::vector<Ahead> takeAhead();
 
     std::string dataDir_;
     std::size_t budget_;
@@ -121,7 +149,11 @@ private:
     std::size_t rasterisations_ = 0;
     std::size_t diskReads_ = 0;
     std::uint64_t frame_ = 0;
+    std::size_t readsAhead_ = 0;
     std::shared_ptr<RasterDisk> disk_;
+    // Last, so the threads are joined before what they read goes.
+    std::shared_ptr<std::vector<Ahead>> ahead_;
+    std::vector<std::jthread> aheadThreads_;
 };
 
 // How a drawing meets a box of another aspect: stretched to fill it, or at

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Viewport.h"
+#include "platform/render/FramePainter.h"
 #include "platform/render/RasterDisk.h"
 #include "platform/render/SvgPictures.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestWorld.h"
 
 using namespace careday;
 using namespace careday::test;
@@ -74,7 +80,7 @@ TEST(RasterDisk, ARasterReadBackIsBitForBitTheOneDrawn) {
         const SvgPictures::Raster* made = drawn.raster(w.relativePath, w.width, w.height);
         ASSERT_TRUE(read && made) << w.relativePath;
         EXPECT_EQ(read->image.width(), made->image.width());
-        EXPECT_EQ(read->image.pixels(), made->image.pixels()) << w.relativePath << " at " << w.width;
+        EXPECT_TRUE(std::ranges::equal(read->image.pixels(), made->image.pixels())) << w.relativePath << " at " << w.width;
         EXPECT_EQ(read->runs.rowStarts(), made->runs.rowStarts());
         const auto rect = [](const std::optional<PixelRect>& r) {
             return r ? std::vector<int>{r->left, r->top, r->right, r->bottom} : std::vector<int>{};
@@ -168,12 +174,16 @@ TEST(RasterDisk, ADamagedTruncatedWrongSizeOrForeignFileIsNotUsed) {
     const auto image = stripes(8, 4);
     store(*disk, other, stripes(8, 4));
     const std::string otherFile = test::readFile(disk->pathOf(other));
+    // The file: a 40-byte header, the key, zeros up to the next 64 bytes, the pixels.
+    const std::size_t pixelsAt = (40 + key.size() + 63) / 64 * 64;
+    ASSERT_GT(pixelsAt, 40 + key.size());
     struct Row {
         const char* what;
         std::function<void(std::string&)> damage;
     };
     const Row rows[] = {
-        {"one pixel bit flipped", [&](std::string& b) { b[40 + key.size() + 17] ^= 0x10; }},
+        {"one pixel bit flipped", [&](std::string& b) { b[pixelsAt + 17] ^= 0x10; }},
+        {"a byte between key and pixels set", [&](std::string& b) { b[pixelsAt - 1] = 1; }},
         {"one run bit flipped", [](std::string& b) { b[b.size() - 5] ^= 0x10; }},
         {"cut short by a byte", [](std::string& b) { b.pop_back(); }},
         {"cut after its header", [](std::string& b) { b.resize(40); }},
@@ -202,7 +212,7 @@ TEST(RasterDisk, ADamagedTruncatedWrongSizeOrForeignFileIsNotUsed) {
     EXPECT_FALSE(disk->read(key, 4, 8));
     const std::optional<RasterDisk::Kept> read = disk->read(key, 8, 4);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->image.pixels(), image->pixels());
+    EXPECT_TRUE(std::ranges::equal(read->image.pixels(), image->pixels()));
 
     // Through the pictures: a damaged raster is drawn, then written again.
     {
@@ -227,7 +237,7 @@ TEST(RasterDisk, ADamagedTruncatedWrongSizeOrForeignFileIsNotUsed) {
     const SvgPictures::Raster* read30 = svg.raster("art/face.svg", 30, 30);
     ASSERT_NE(read30, nullptr);
     EXPECT_EQ(svg.diskReads(), 1u);
-    EXPECT_EQ(read30->image.pixels(), drawn.raster("art/face.svg", 30, 30)->image.pixels());
+    EXPECT_TRUE(std::ranges::equal(read30->image.pixels(), drawn.raster("art/face.svg", 30, 30)->image.pixels()));
 }
 
 // Runs read back are taken only when they can be blitted safely.
@@ -344,6 +354,124 @@ TEST(RasterDisk, TheUsersFolderIsTheXdgCacheElseHomeElseNone) {
         EnvVar xdg("XDG_CACHE_HOME", row.xdg), home("HOME", row.home);
         EXPECT_EQ(defaultRasterFolder(), row.folder) << (row.xdg ? row.xdg : "-") << " " << (row.home ? row.home : "-");
     }
+}
+
+// Read ahead: the wants that a frame takes are not read again; the rest is
+// let go; a file that reads otherwise by then is drawn from what it reads.
+TEST(RasterDisk, WhatIsReadAheadIsTakenOnlyByTheFrameThatWantsIt) {
+    Folders f;
+    auto disk = f.disk();
+    {
+        SvgPictures first(f.data.path());
+        first.setDisk(disk);
+        paint(first, SvgPictures::kFramesBeforeDisk);
+        paint(first, SvgPictures::kFramesBeforeDisk, {{"art/face.svg", 40, 20}});
+    }
+    SvgPictures ahead(f.data.path()), drawn(f.data.path());
+    ahead.setDisk(disk);
+    std::vector<SvgPictures::Wanted> more = kFrame;
+    more.push_back({"art/halves.svg", 80, 40});  // not on disk, and not wanted
+    more.push_back({"art/none.svg", 10, 10});     // no such file
+    ahead.readAhead(more, 3);
+    ahead.prepare(kFrame, 4);
+    EXPECT_EQ(ahead.readsAhead(), kFrame.size());
+    EXPECT_EQ(ahead.diskReads(), kFrame.size());
+    EXPECT_EQ(ahead.rasterisations(), 0u);
+    EXPECT_EQ(ahead.cachedRasters(), kFrame.size());
+    for (const auto& w : kFrame)
+        EXPECT_TRUE(std::ranges::equal(ahead.raster(w.relativePath, w.width, w.height)->image.pixels(),
+                                       drawn.raster(w.relativePath, w.width, w.height)->image.pixels()))
+            << w.relativePath << " at " << w.width;
+
+    // The halves read while the face's drawing lies under their name: the
+    // read ahead is not the file the pictures already read.
+    SvgPictures changed(f.data.path());
+    changed.setDisk(disk);
+    ASSERT_TRUE(changed.raster("art/halves.svg", 10, 10));
+    writeFile(f.data.file("art/halves.svg"), kFace);
+    changed.readAhead({{"art/halves.svg", 40, 20}}, 1);
+    changed.prepare({{"art/halves.svg", 40, 20}}, 1);
+    EXPECT_EQ(changed.readsAhead(), 0u);
+    EXPECT_TRUE(std::ranges::equal(changed.raster("art/halves.svg", 40, 20)->image.pixels(),
+                                   drawn.raster("art/halves.svg", 40, 20)->image.pixels()));
+    // A read ahead nobody takes is waited for when the pictures go.
+    SvgPictures leaving(f.data.path());
+    leaving.setDisk(disk);
+    leaving.readAhead(kFrame, 2);
+}
+
+TEST(RasterDisk, ANoteListsEachWantOnceAndReadsBackOnlyPlainWants) {
+    EXPECT_EQ(SvgPictures::noteOf({{"art/a.svg", 10, 20}, {"art/a.svg", 10, 20}, {"b.svg", 1, 1},
+                                   {"../up.svg", 5, 5}, {"art/a.svg", 20, 10}}),
+              "10 20 art/a.svg\n1 1 b.svg\n20 10 art/a.svg\n");
+    struct Row {
+        const char* line;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"10 20 art/a.svg\n", true},      {"3 4 art/a b.svg\n", true},   {"65536 1 wide.svg\n", true},
+        {"0 5 x.svg\n", false},           {"5 65537 x.svg\n", false},    {"-1 5 x.svg\n", false},
+        {"five 5 x.svg\n", false},        {"5 5\n", false},              {"5 5 \n", false},
+        {"5 5 /etc/passwd\n", false},     {"5 5 ../x.svg\n", false},     {"5 5 art/../../x.svg\n", false},
+        {"5 5 x.svg", false},  // cut short
+        {"5  5 x.svg\n", false},
+    };
+    for (const Row& row : rows) {
+        const std::vector<SvgPictures::Wanted> wanted = SvgPictures::wantedOfNote(row.line);
+        EXPECT_EQ(wanted.size(), row.kept ? 1u : 0u) << row.line;
+    }
+    const auto back = SvgPictures::wantedOfNote("10 20 art/a.svg\nno\n3 4 art/a b.svg\n");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].relativePath, "art/a b.svg");
+    EXPECT_EQ(back[1].width, 3);
+    EXPECT_EQ(back[1].height, 4);
+
+    Folders f;
+    auto disk = f.disk();
+    disk->writeNote("Level1B", "1 2 a.svg\n");
+    disk->writeNote("level1b", "3 4 b.svg\n");
+    disk->writeNote("Huge", std::string(RasterDisk::kMaxNoteBytes + 1, 'x'));
+    disk->flush();
+    EXPECT_EQ(disk->readNote("Level1B"), "1 2 a.svg\n");
+    EXPECT_EQ(disk->readNote("level1b"), "3 4 b.svg\n");
+    EXPECT_FALSE(disk->readNote("Huge"));
+    EXPECT_FALSE(disk->readNote("Never"));
+}
+
+// A scene's next opening reads its art ahead while it is built, and paints
+// the frame its first opening painted.
+TEST(RasterDisk, ASceneOpenedAgainHasItsArtReadAheadAndLooksTheSame) {
+    TempDir cache;
+    auto disk = std::make_shared<RasterDisk>(cache.path(), RasterDisk::kDefaultBudgetBytes,
+                                             RasterDisk::linkedLibraries());
+    Canvas first(Viewport::kDefaultWidth, Viewport::kDefaultHeight), again(first.width(), first.height());
+    std::size_t pictures = 0;
+    for (Canvas* canvas : {&first, &again}) {
+        TestWorld w;
+        w.useProvider(std::make_shared<SceneLoader>(w.game().options().dataDir));
+        FramePainter painter(w.game().options().dataDir);
+        painter.setRasterDisk(disk);
+        w.game().scenes().load("PlayGround");
+        painter.beforeStep(w.game().scenes());
+        w.step();
+        ASSERT_EQ(w.sceneName(), "PlayGround");
+        const DrawList list = buildDrawList(w.game());
+        painter.paint(*canvas, list);
+        painter.afterPaint(w.game().scenes());
+        if (canvas == &first) {
+            EXPECT_EQ(painter.svg().readsAhead(), 0u);
+            pictures = painter.svg().rasterisations();
+            for (unsigned i = 1; i < SvgPictures::kFramesBeforeDisk; ++i) painter.paint(*canvas, list);
+            disk->flush();
+        } else {
+            EXPECT_GT(pictures, 0u);
+            EXPECT_EQ(painter.svg().rasterisations(), 0u);
+            EXPECT_EQ(painter.svg().readsAhead(), pictures);
+        }
+    }
+    EXPECT_EQ(std::memcmp(first.pixels(), again.pixels(),
+                          sizeof(std::uint32_t) * static_cast<std::size_t>(first.width() * first.height())),
+              0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -159,7 +160,7 @@ TEST(SvgPictures, RastersPreparedSideBySideAreTheOnesAskedForOneByOne) {
         ASSERT_EQ(a == nullptr, b == nullptr) << w.relativePath;
         EXPECT_EQ(whyAhead, whyAlone);
         if (a) {
-            EXPECT_EQ(a->image.pixels(), b->image.pixels()) << w.relativePath << " at " << w.width << "x" << w.height;
+            EXPECT_TRUE(std::ranges::equal(a->image.pixels(), b->image.pixels())) << w.relativePath << " at " << w.width << "x" << w.height;
         }
     }
     EXPECT_EQ(ahead.rasterisations(), prepared);
