@@ -166,7 +166,10 @@ BENCHMARK(BM_ScenePaintAsSvg)->DenseRange(0, std::size(kBusiestScenes) - 1)->Uni
 // one; 2, one kept from the scene's last opening, as the window keeps it
 // (its rasters are drawn already: what the opening costs besides them); 3,
 // a new one that reads the rasters from a disk folder an earlier run wrote
-// (a later run's first opening of the scene).
+// (a later run's first opening of the scene, as the first scene); 4, the
+// same, the scene switched to in a running game from the one its painter
+// shows (a later run's first opening of the scene, from the menu), timed
+// from the switch.
 const char* const kOpenedScenes[] = {"MainMenu", "PlayGround", "Level1B"};
 // Room for every scene's rasters at once.
 constexpr std::size_t kBenchDiskBudget = std::size_t{2} << 30;
@@ -174,18 +177,20 @@ constexpr std::size_t kBenchDiskBudget = std::size_t{2} << 30;
 // The scene opened in a new game and its first frame painted by `painter`
 // (that many times, the same frame): the seconds from `begin` until it is
 // painted. The game's going after it is not timed.
-double openAndPaint(Clock::time_point begin, const std::string& name, const std::string& dataDir,
-                    FramePainter& painter, Canvas& canvas, unsigned paints = 1) {
-    auto loader = std::make_shared<SceneLoader>(dataDir);
+std::unique_ptr<Game> benchGame(const std::string& firstScene, const std::string& dataDir) {
     GameOptions options;
     options.echoLog = false;
     options.settingsPath = "/tmp/careday-bench-settings.json";
     options.dataDir = dataDir;
-    options.firstScene = name;
-    Game game(options);
-    game.scenes().setProvider(loader);
-    game.start();
-    // As the window steps and paints.
+    options.firstScene = firstScene;
+    auto game = std::make_unique<Game>(options);
+    game->scenes().setProvider(std::make_shared<SceneLoader>(dataDir));
+    return game;
+}
+
+// The frame that opens the game's pending scene, stepped and painted as the
+// window does (that many times): the seconds from `begin` until it is painted.
+double stepAndPaint(Clock::time_point begin, Game& game, FramePainter& painter, Canvas& canvas, unsigned paints) {
     painter.beforeStep(game.scenes());
     game.step(1.0 / 60.0);
     DrawList list;
@@ -197,24 +202,62 @@ double openAndPaint(Clock::time_point begin, const std::string& name, const std:
     return seconds;
 }
 
+double openAndPaint(Clock::time_point begin, const std::string& name, const std::string& dataDir,
+                    FramePainter& painter, Canvas& canvas, unsigned paints = 1) {
+    const std::unique_ptr<Game> game = benchGame(name, dataDir);
+    game->start();
+    return stepAndPaint(begin, *game, painter, canvas, paints);
+}
+
+// The scene the switches of a running game come from: the menu.
+std::string switchedFrom(const std::string& name) { return name == "MainMenu" ? "PlayGround" : "MainMenu"; }
+
+// The running game shown on the scene it comes from by a new painter
+// reading from the disk, then switched to the scene: the seconds from the
+// switch until its first frame is painted (that many times), and what the
+// painter drew for it.
+struct Drew {
+    std::size_t rasterised = 0, read = 0, readAhead = 0;
+};
+double switchAndPaint(Game& game, const std::string& name, const std::shared_ptr<RasterDisk>& disk,
+                      const std::string& dataDir, Canvas& canvas, Drew& drew, unsigned paints = 1) {
+    FramePainter painter(dataDir);
+    painter.setRasterDisk(disk);
+    game.scenes().load(switchedFrom(name));
+    stepAndPaint(Clock::now(), game, painter, canvas, 1);
+    const SvgPictures& svg = painter.svg();
+    const Drew before{svg.rasterisations(), svg.diskReads(), svg.readsAhead()};
+    const Clock::time_point begin = Clock::now();
+    game.scenes().load(name);
+    const double seconds = stepAndPaint(begin, game, painter, canvas, paints);
+    drew = {svg.rasterisations() - before.rasterised, svg.diskReads() - before.read,
+            svg.readsAhead() - before.readAhead};
+    return seconds;
+}
+
 // A disk folder holding the scenes' first frames as a run that stayed on
-// each of them long enough wrote them.
+// each of them long enough wrote them: each opened in a new game, and each
+// switched to from the menu (a scene may show more after a switch).
 std::shared_ptr<RasterDisk> warmDisk(const test::TempDir& folder, const std::vector<std::string>& scenes,
                                      const std::string& dataDir, Canvas& canvas) {
     std::string why;
     std::shared_ptr<RasterDisk> disk = RasterDisk::open(folder.path(), why, kBenchDiskBudget);
     if (!disk) throw std::runtime_error("no raster folder: " + why);
+    const std::unique_ptr<Game> running = benchGame("MainMenu", dataDir);
+    running->start();
     for (const std::string& name : scenes) {
         FramePainter painter(dataDir);
         painter.setRasterDisk(disk);
         openAndPaint(Clock::now(), name, dataDir, painter, canvas, SvgPictures::kFramesBeforeDisk);
+        Drew drew;
+        switchAndPaint(*running, name, disk, dataDir, canvas, drew, SvgPictures::kFramesBeforeDisk);
     }
     disk->flush();
     return disk;
 }
 
 void BM_SceneFirstFrame(benchmark::State& state) {
-    constexpr int kKeptPainter = 2, kFromDisk = 3;
+    constexpr int kKeptPainter = 2, kFromDisk = 3, kSwitchedFromDisk = 4;
     const std::string name = kOpenedScenes[state.range(0)];
     const std::string dataDir = defaultDataDir();
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
@@ -223,11 +266,23 @@ void BM_SceneFirstFrame(benchmark::State& state) {
     if (kept) openAndPaint(Clock::now(), name, dataDir, keptPainter, canvas);
     test::TempDir folder;
     std::shared_ptr<RasterDisk> disk;
-    if (state.range(1) == kFromDisk) disk = warmDisk(folder, {name}, dataDir, canvas);
+    const bool switched = state.range(1) == kSwitchedFromDisk;
+    if (state.range(1) == kFromDisk || switched) disk = warmDisk(folder, {name}, dataDir, canvas);
+    std::unique_ptr<Game> running;
+    if (switched) {
+        running = benchGame(switchedFrom(name), dataDir);
+        running->start();
+    }
     std::size_t rasterised = 0, read = 0, readAhead = 0;
     for (auto _ : state) {
         const Clock::time_point begin = Clock::now();
-        if (kept) {
+        if (switched) {
+            Drew drew;
+            state.SetIterationTime(switchAndPaint(*running, name, disk, dataDir, canvas, drew));
+            rasterised = drew.rasterised;
+            read = drew.read;
+            readAhead = drew.readAhead;
+        } else if (kept) {
             state.SetIterationTime(openAndPaint(begin, name, dataDir, keptPainter, canvas));
         } else if (disk) {
             FramePainter painter(dataDir);
@@ -255,15 +310,18 @@ void BM_SceneFirstFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SceneFirstFrame)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kOpenedScenes) - 1, 1), {0, 1, 2, 3}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kOpenedScenes) - 1, 1), {0, 1, 2, 3, 4}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // Every scene of the index opened once per iteration, each by a new painter
 // reading its rasters from a warm disk folder: the worst scene's first
 // frame (median over the iterations, by the clock) is the label and the
-// ratio; every scene's median goes to stderr, slowest first.
+// ratio; every scene's median goes to stderr, slowest first. The argument:
+// 0, each opened in a new game; 1, each switched to in a running game from
+// the menu (timed from the switch).
 void BM_EverySceneFirstFrameFromDisk(benchmark::State& state) {
+    const bool switched = state.range(0) == 1;
     const std::string dataDir = defaultDataDir();
     const std::vector<std::string> scenes = SceneLoader(dataDir).sceneNames();
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
@@ -271,8 +329,16 @@ void BM_EverySceneFirstFrameFromDisk(benchmark::State& state) {
     const std::shared_ptr<RasterDisk> disk = warmDisk(folder, scenes, dataDir, canvas);
     std::vector<std::vector<double>> seconds(scenes.size());
     std::vector<std::size_t> rasterised(scenes.size());
+    std::unique_ptr<Game> running = benchGame("MainMenu", dataDir);
+    running->start();
     for (auto _ : state)
         for (std::size_t i = 0; i < scenes.size(); ++i) {
+            if (switched) {
+                Drew drew;
+                seconds[i].push_back(switchAndPaint(*running, scenes[i], disk, dataDir, canvas, drew));
+                rasterised[i] = drew.rasterised;
+                continue;
+            }
             const Clock::time_point begin = Clock::now();
             FramePainter painter(dataDir);
             painter.setRasterDisk(disk);
@@ -295,7 +361,7 @@ void BM_EverySceneFirstFrameFromDisk(benchmark::State& state) {
     state.counters["worst_ms"] = medians.front().first * 1e3;
     state.counters["worst_frame_budget_ratio"] = medians.front().first / kFrameBudgetSeconds;
 }
-BENCHMARK(BM_EverySceneFirstFrameFromDisk)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EverySceneFirstFrameFromDisk)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A headless snapshot of a painted frame written as a PNG file.
 void BM_SnapshotPng(benchmark::State& state) {

@@ -280,15 +280,24 @@ void SvgPictures::readAhead(const std::vector<Wanted>& wanted, unsigned workers)
                 a.drawn = readKept(*disk, *source, a.wanted.width, a.wanted.height);
         }
     };
+    // One thread starts the others, so the frame pays for one.
     const unsigned threads = std::clamp<unsigned>(workers, 1u, static_cast<unsigned>(ahead->size()));
-    for (unsigned t = 0; t < threads; ++t) {
-        try {
-            aheadThreads_.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // the ones there share the rest; with none, prepare() reads as ever
-        }
+    try {
+        aheadThread_ = std::jthread([work, threads] {
+            std::vector<std::jthread> more;
+            for (unsigned t = 1; t < threads; ++t) {
+                try {
+                    more.emplace_back(work);
+                } catch (const std::system_error&) {
+                    break;  // the ones there share the rest
+                }
+            }
+            work();
+        });
+    } catch (const std::system_error&) {
+        return;  // no thread: prepare() reads as ever
     }
-    if (!aheadThreads_.empty()) ahead_ = std::move(ahead);
+    ahead_ = std::move(ahead);
 }
 
 namespace {
@@ -339,7 +348,7 @@ std::vector<SvgPictures::Wanted> SvgPictures::wantedOfNote(std::string_view note
 }
 
 std::vector<SvgPictures::Ahead> SvgPictures::takeAhead() {
-    aheadThreads_.clear();  // joined
+    if (aheadThread_.joinable()) aheadThread_.join();
     if (!ahead_) return {};
     std::vector<Ahead> taken = std::move(*ahead_);
     ahead_.reset();

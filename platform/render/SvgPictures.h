@@ -151,9 +151,9 @@ private:
     std::uint64_t frame_ = 0;
     std::size_t readsAhead_ = 0;
     std::shared_ptr<RasterDisk> disk_;
-    // Last, so the threads are joined before what they read goes.
+    // Last, so the reads are joined before what they read goes.
     std::shared_ptr<std::vector<Ahead>> ahead_;
-    std::vector<std::jthread> aheadThreads_;
+    std::jthread aheadThread_;
 };
 
 // How a drawing meets a box of another aspect: stretched to fill it, or at
