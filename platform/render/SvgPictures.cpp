@@ -269,15 +269,19 @@ void SvgPictures::readAhead(const std::vector<Wanted>& wanted, unsigned workers)
     auto work = [ahead, next, folder = dataDir_, disk = disk_] {
         for (std::size_t i; (i = next->fetch_add(1)) < ahead->size();) {
             Ahead& a = (*ahead)[i];
-            const std::string path = folder + "/" + a.wanted.relativePath;
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(path, ec)) continue;  // a FIFO must not hang the read
-            a.read = true;
-            a.file.text = readFile(path, a.file.error);
-            if (!a.file.text || !disk) continue;
-            std::string why;
-            if (const auto source = svgSource(*a.file.text, a.wanted.width, a.wanted.height, SvgFit::fill, why))
-                a.drawn = readKept(*disk, *source, a.wanted.width, a.wanted.height);
+            try {
+                const std::string path = folder + "/" + a.wanted.relativePath;
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(path, ec)) continue;  // a FIFO must not hang the read
+                a.file.text = readFile(path, a.file.error);
+                a.read = true;
+                if (!a.file.text || !disk) continue;
+                std::string why;
+                if (const auto source = svgSource(*a.file.text, a.wanted.width, a.wanted.height, SvgFit::fill, why))
+                    a.drawn = readKept(*disk, *source, a.wanted.width, a.wanted.height);
+            } catch (...) {
+                a = Ahead{a.wanted, false, {}, {}};  // read as ever
+            }
         }
     };
     // One thread starts the others, so the frame pays for one.
@@ -285,12 +289,10 @@ void SvgPictures::readAhead(const std::vector<Wanted>& wanted, unsigned workers)
     try {
         aheadThread_ = std::jthread([work, threads] {
             std::vector<std::jthread> more;
-            for (unsigned t = 1; t < threads; ++t) {
-                try {
-                    more.emplace_back(work);
-                } catch (const std::system_error&) {
-                    break;  // the ones there share the rest
-                }
+            try {
+                for (unsigned t = 1; t < threads; ++t) more.emplace_back(work);
+            } catch (...) {
+                // The ones there share the rest.
             }
             work();
         });
@@ -425,7 +427,7 @@ void SvgPictures::prepare(const std::vector<Wanted>& wanted, unsigned workers) {
     for (Ahead& a : ahead) {
         if (!a.read) continue;
         auto found = files_.find(a.wanted.relativePath);
-        const bool same = found == files_.end() ? (files_.emplace(a.wanted.relativePath, a.file), true)
+        const bool same = found == files_.end() ? (files_.emplace(a.wanted.relativePath, std::move(a.file)), true)
                                                 : found->second.text == a.file.text;
         if (same && a.drawn.raster)
             readAheadFor.emplace(std::tuple<std::string_view, int, int>{a.wanted.relativePath, a.wanted.width,
