@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -156,6 +155,17 @@ struct Fd {
     }
 };
 
+// A file of the folder opened for reading, not blocking, so a FIFO at the
+// name cannot hang the frame.
+int openToRead(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); }
+
+// The opened file's size; none unless it is a regular file.
+std::optional<std::size_t> regularSize(const Fd& file) {
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<std::size_t>(info.st_size);
+}
+
 std::size_t pixelBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
 }
@@ -230,15 +240,11 @@ std::string RasterDisk::pathOf(const std::string& key) const {
 
 std::optional<RasterDisk::Kept> RasterDisk::read(const std::string& key, int width, int height) const {
     if (width < 1 || height < 1) return std::nullopt;
-    // Not blocking, so a FIFO at the name cannot hang the frame.
-    Fd file{::open(pathOf(key).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (file.fd < 0) return std::nullopt;
-    struct stat info {};
+    const Fd file{openToRead(pathOf(key))};
     const std::size_t pixels = pixelBytes(width, height), front = pixelsAt(key.size());
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uintmax_t>(info.st_size) < front + pixels)
-        return std::nullopt;
-    const auto size = static_cast<std::size_t>(info.st_size);
+    const std::optional<std::size_t> fileSize = regularSize(file);
+    if (!fileSize || *fileSize < front + pixels) return std::nullopt;
+    const std::size_t size = *fileSize;
     // Mapped, not read: the pixels stay the page cache's own, where reading
     // them into fresh memory costs several times more. Files are only ever
     // replaced whole (renamed over), never written in place.
@@ -284,12 +290,10 @@ std::string RasterDisk::notePath(std::string_view name) const {
 }
 
 std::optional<std::string> RasterDisk::readNote(std::string_view name) const {
-    Fd file{::open(notePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uintmax_t>(info.st_size) > kMaxNoteBytes)
-        return std::nullopt;
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    const Fd file{openToRead(notePath(name))};
+    const std::optional<std::size_t> size = regularSize(file);
+    if (!size || *size > kMaxNoteBytes) return std::nullopt;
+    std::string text(*size, '\0');
     std::size_t got = 0;
     while (got < text.size()) {
         const ssize_t n = ::read(file.fd, text.data() + got, text.size() - got);
