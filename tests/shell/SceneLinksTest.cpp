@@ -179,10 +179,12 @@ TEST_P(SceneLinks, TheButtonLeadsWhereItSays) {
     ASSERT_TRUE(button->shown()) << way.press << " is hidden";
     pointer.tap(tapPoint(*button));
     if (std::string(way.to) == way.from) {
-        // Again loads the scene anew: its objects are new ones.
-        for (int f = 0; f < static_cast<int>(kLongestWait / kFrame) && objectAt(w.game(), way.press) == button; ++f)
-            w.step(1, kFrame);
-        EXPECT_NE(objectAt(w.game(), way.press), button) << "the scene was not loaded again";
+        // Again loads the scene anew: its objects are new ones. A new one
+        // may take the old one's memory, so the old one's handle tells.
+        const Ref<SceneObject> pressed = button->ref();
+        for (int f = 0; f < static_cast<int>(kLongestWait / kFrame) && pressed.present(); ++f) w.step(1, kFrame);
+        EXPECT_FALSE(pressed.present()) << "the scene was not loaded again";
+        EXPECT_NE(objectAt(w.game(), way.press), nullptr) << "no " << way.press << " after loading again";
     }
     EXPECT_TRUE(reaches(w, way.to));
     EXPECT_FALSE(w.log().containsPart("ScriptFault")) << ::testing::PrintToString(w.log().lines());
