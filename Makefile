@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: deps build asan release test test-dev test-asan fuzz bench play check-data clean
+.PHONY: deps build asan release test test-dev test-asan fuzz bench play warm-cache check-data clean
 
 deps:
 	./scripts/install-deps
@@ -47,9 +47,21 @@ bench: release
 check-data: build
 	./build/dev/careday --check-data
 
+# Every scene's first-frame art drawn into the player's raster folder, so no
+# scene's opening in the window waits for its drawing. The stamp reruns it
+# only when the game or its data changed.
+WARM_STAMP := build/release/rasters-warmed.stamp
+$(WARM_STAMP): $(wildcard build/release/careday) $(shell find data -type f -not -path 'data/gen/*' 2>/dev/null) | release
+	@echo "warming the raster folder (a few seconds, once per change of the data)"
+	@./build/release/careday --warm-raster-cache > build/release/rasters-warmed.log 2>&1 || \
+	  echo "warm-cache: not all of it; build/release/rasters-warmed.log says why"
+	@touch $@
+warm-cache: release
+	./build/release/careday --warm-raster-cache
+
 # The game in its window; options through ARGS="--scene NAME ...".
 ARGS ?=
-play: release
+play: release $(WARM_STAMP)
 	./build/release/careday $(ARGS)
 
 clean:

@@ -3,14 +3,17 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/data/DataCheck.h"
+#include "platform/data/SceneLoader.h"
 #include "platform/render/Frontend.h"
 #include "platform/render/RasterDisk.h"
+#include "platform/render/RasterWarmup.h"
 #include "platform/render/SvgPictures.h"
 #include "platform/services/Config.h"
 #include "platform/services/PrintableText.h"
@@ -23,7 +26,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 namespace {
 
-enum class Action { Play, Help, CheckData };
+enum class Action { Play, Help, CheckData, WarmRasters };
 
 struct Options {
     Action action = Action::Play;  // no option: the window on the first scene
@@ -84,6 +87,12 @@ const OptionRow kOptions[] = {
     {"--check-data", nullptr, "check every scene of the data folder's index, print one line per scene, exit 1 on errors",
      [](Options& o, const std::vector<std::string>&, std::string&) {
          o.action = Action::CheckData;
+         return true;
+     }},
+    {"--warm-raster-cache", nullptr,
+     "draw every scene's first-frame art into the raster folder (see --raster-cache), one line per scene, and exit",
+     [](Options& o, const std::vector<std::string>&, std::string&) {
+         o.action = Action::WarmRasters;
          return true;
      }},
     {"--data", "DIR", "the data folder (default: data/ of the source tree)",
@@ -194,6 +203,37 @@ const OptionRow* findOption(std::string_view name) {
 
 constexpr int kUsageError = 2;
 
+// Every scene's first frames painted into the raster folder, so the window
+// never draws a scene's art at its opening: 1 when the folder cannot be kept
+// or a scene cannot be built.
+int warmRasters(const std::string& dataDir, const std::string& folder) {
+    if (folder.empty()) {
+        std::fprintf(stderr, "careday: --warm-raster-cache needs a raster folder, not --no-raster-cache\n");
+        return kUsageError;
+    }
+    std::string why;
+    const std::shared_ptr<careday::RasterDisk> disk = careday::RasterDisk::open(folder, why);
+    if (!disk) {
+        std::fprintf(stderr, "careday: no raster folder: %s\n", why.c_str());
+        return 1;
+    }
+    int status = 0;
+    careday::warmRasterDisk(dataDir, disk, careday::SceneLoader(dataDir).sceneNames(),
+                            [&](const careday::WarmedScene& w) {
+                                const std::string name = careday::printable(w.name);
+                                if (!w.built) {
+                                    status = 1;
+                                    std::printf("%s: not built (--check-data says why)\n", name.c_str());
+                                } else {
+                                    std::printf("%s: %zu %s drawn\n", name.c_str(), w.rasterised,
+                                                w.rasterised == 1 ? "picture" : "pictures");
+                                }
+                                std::fflush(stdout);
+                            });
+    std::printf("kept in %s\n", careday::printable(folder).c_str());
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +262,13 @@ int main(int argc, char** argv) {
         case Action::CheckData:
             return careday::checkData(options.run.dataDir.empty() ? careday::defaultDataDir() : options.run.dataDir,
                                       std::cout, careday::checkCatalogArt);
+        case Action::WarmRasters: {
+            const int status =
+                warmRasters(options.run.dataDir.empty() ? careday::defaultDataDir() : options.run.dataDir,
+                            options.rasterCache.value_or(careday::defaultRasterFolder()));
+            SDL_Quit();
+            return status;
+        }
         case Action::Play: break;
     }
     options.run.rasterCache =

@@ -17,6 +17,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FramePainter.h"
 #include "platform/render/RasterDisk.h"
+#include "platform/render/RasterWarmup.h"
 #include "platform/services/Config.h"
 #include "tests/support/TempDir.h"
 
@@ -174,9 +175,6 @@ const char* const kOpenedScenes[] = {"MainMenu", "PlayGround", "Level1B"};
 // Room for every scene's rasters at once.
 constexpr std::size_t kBenchDiskBudget = std::size_t{2} << 30;
 
-// The scene opened in a new game and its first frame painted by `painter`
-// (that many times, the same frame): the seconds from `begin` until it is
-// painted. The game's going after it is not timed.
 std::unique_ptr<Game> benchGame(const std::string& firstScene, const std::string& dataDir) {
     GameOptions options;
     options.echoLog = false;
@@ -189,8 +187,8 @@ std::unique_ptr<Game> benchGame(const std::string& firstScene, const std::string
 }
 
 // The frame that opens the game's pending scene, stepped and painted as the
-// window does (that many times): the seconds from `begin` until it is painted.
-double stepAndPaint(Clock::time_point begin, Game& game, FramePainter& painter, Canvas& canvas, unsigned paints) {
+// window does: the seconds from `begin` until it is painted.
+double stepAndPaint(Clock::time_point begin, Game& game, FramePainter& painter, Canvas& canvas) {
     painter.beforeStep(game.scenes());
     game.step(1.0 / 60.0);
     DrawList list;
@@ -198,15 +196,17 @@ double stepAndPaint(Clock::time_point begin, Game& game, FramePainter& painter, 
     painter.paint(canvas, list);
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     painter.afterPaint(game.scenes());
-    for (unsigned i = 1; i < paints; ++i) painter.paint(canvas, list);
     return seconds;
 }
 
+// The scene opened in a new game and its first frame painted by `painter`:
+// the seconds from `begin` until it is painted. The game's going after it is
+// not timed.
 double openAndPaint(Clock::time_point begin, const std::string& name, const std::string& dataDir,
-                    FramePainter& painter, Canvas& canvas, unsigned paints = 1) {
+                    FramePainter& painter, Canvas& canvas) {
     const std::unique_ptr<Game> game = benchGame(name, dataDir);
     game->start();
-    return stepAndPaint(begin, *game, painter, canvas, paints);
+    return stepAndPaint(begin, *game, painter, canvas);
 }
 
 // The scene the switches of a running game come from: the menu.
@@ -214,45 +214,34 @@ std::string switchedFrom(const std::string& name) { return name == "MainMenu" ? 
 
 // The running game shown on the scene it comes from by a new painter
 // reading from the disk, then switched to the scene: the seconds from the
-// switch until its first frame is painted (that many times), and what the
-// painter drew for it.
+// switch until its first frame is painted, and what the painter drew for it.
 struct Drew {
     std::size_t rasterised = 0, read = 0, readAhead = 0;
 };
 double switchAndPaint(Game& game, const std::string& name, const std::shared_ptr<RasterDisk>& disk,
-                      const std::string& dataDir, Canvas& canvas, Drew& drew, unsigned paints = 1) {
+                      const std::string& dataDir, Canvas& canvas, Drew& drew) {
     FramePainter painter(dataDir);
     painter.setRasterDisk(disk);
     game.scenes().load(switchedFrom(name));
-    stepAndPaint(Clock::now(), game, painter, canvas, 1);
+    stepAndPaint(Clock::now(), game, painter, canvas);
     const SvgPictures& svg = painter.svg();
     const Drew before{svg.rasterisations(), svg.diskReads(), svg.readsAhead()};
     const Clock::time_point begin = Clock::now();
     game.scenes().load(name);
-    const double seconds = stepAndPaint(begin, game, painter, canvas, paints);
+    const double seconds = stepAndPaint(begin, game, painter, canvas);
     drew = {svg.rasterisations() - before.rasterised, svg.diskReads() - before.read,
             svg.readsAhead() - before.readAhead};
     return seconds;
 }
 
-// A disk folder holding the scenes' first frames as a run that stayed on
-// each of them long enough wrote them: each opened in a new game, and each
-// switched to from the menu (a scene may show more after a switch).
+// A disk folder holding the scenes' first frames, warmed as
+// `careday --warm-raster-cache` warms the player's.
 std::shared_ptr<RasterDisk> warmDisk(const test::TempDir& folder, const std::vector<std::string>& scenes,
-                                     const std::string& dataDir, Canvas& canvas) {
+                                     const std::string& dataDir) {
     std::string why;
     std::shared_ptr<RasterDisk> disk = RasterDisk::open(folder.path(), why, kBenchDiskBudget);
     if (!disk) throw std::runtime_error("no raster folder: " + why);
-    const std::unique_ptr<Game> running = benchGame("MainMenu", dataDir);
-    running->start();
-    for (const std::string& name : scenes) {
-        FramePainter painter(dataDir);
-        painter.setRasterDisk(disk);
-        openAndPaint(Clock::now(), name, dataDir, painter, canvas, SvgPictures::kFramesBeforeDisk);
-        Drew drew;
-        switchAndPaint(*running, name, disk, dataDir, canvas, drew, SvgPictures::kFramesBeforeDisk);
-    }
-    disk->flush();
+    warmRasterDisk(dataDir, disk, scenes);
     return disk;
 }
 
@@ -267,7 +256,7 @@ void BM_SceneFirstFrame(benchmark::State& state) {
     test::TempDir folder;
     std::shared_ptr<RasterDisk> disk;
     const bool switched = state.range(1) == kSwitchedFromDisk;
-    if (state.range(1) == kFromDisk || switched) disk = warmDisk(folder, {name}, dataDir, canvas);
+    if (state.range(1) == kFromDisk || switched) disk = warmDisk(folder, {name}, dataDir);
     std::unique_ptr<Game> running;
     if (switched) {
         running = benchGame(switchedFrom(name), dataDir);
@@ -326,7 +315,7 @@ void BM_EverySceneFirstFrameFromDisk(benchmark::State& state) {
     const std::vector<std::string> scenes = SceneLoader(dataDir).sceneNames();
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
     test::TempDir folder;
-    const std::shared_ptr<RasterDisk> disk = warmDisk(folder, scenes, dataDir, canvas);
+    const std::shared_ptr<RasterDisk> disk = warmDisk(folder, scenes, dataDir);
     std::vector<std::vector<double>> seconds(scenes.size());
     std::vector<std::size_t> rasterised(scenes.size());
     std::unique_ptr<Game> running = benchGame("MainMenu", dataDir);

@@ -39,7 +39,7 @@ TEST(Program, HelpNamesEveryOption) {
     for (const char* option : {"--help", "--check-data", "--data DIR", "--scene NAME", "--seed N", "--settings FILE",
                                "--log FILE", "--headless", "--frames N", "--snapshot FILE.png",
                                "--snapshot-every K DIR", "--input FILE", "--record FILE", "--raster-cache DIR",
-                               "--no-raster-cache", "--size WxH"})
+                               "--no-raster-cache", "--warm-raster-cache", "--size WxH"})
         EXPECT_NE(f.out.find(std::string("  ") + option + " "), std::string::npos) << option << "\n" << f.out;
 }
 
@@ -113,6 +113,35 @@ TEST(Program, ChecksTheArtFilesToo) {
     EXPECT_NE(f.out.find("catalog/shell.json: picture \"Home\": \"image\": art/shell/home.svg: the file ends before"),
               std::string::npos)
         << f.out;
+}
+
+// The raster folder warmed once draws nothing the second time; a scene
+// that cannot be built is said and fails the run.
+TEST(Program, WarmsTheRasterFolderOncePerScene) {
+    TempDir dir;
+    for (const char* folder : {"data/scenes", "data/catalog", "data/art"})
+        std::filesystem::create_directories(dir.file(folder));
+    writeFile(dir.file("data/art/dot.svg"),
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="4"/></svg>)");
+    writeFile(dir.file("data/catalog/dot.json"), R"({"pictures": {"Dot": {"image": "art/dot.svg", "size": [2, 2]}}})");
+    writeFile(dir.file("data/scenes/index.json"), R"({"scenes": {"Dot": "dot.json", "Broken": "broken.json"}})");
+    writeFile(dir.file("data/scenes/dot.json"), R"({"objects": [
+        {"name": "Main Camera", "position": [0, 0, -10], "parts": [{"kind": "ViewCamera", "zoom": 5}]},
+        {"name": "Dot", "parts": [{"kind": "PictureView", "picture": "Dot"}]}]})");
+    writeFile(dir.file("data/scenes/broken.json"), R"({"objects": [{"nmae": "Typo"}]})");
+    const std::vector<std::string> warm = {"--warm-raster-cache", "--data", dir.file("data"), "--raster-cache",
+                                           dir.file("r")};
+    const Finished first = careday(warm);
+    EXPECT_EQ(first.status, 1) << first.err;
+    EXPECT_EQ(lines(first.out), (std::vector<std::string>{"Broken: not built (--check-data says why)",
+                                                          "Dot: 1 picture drawn", "kept in " + dir.file("r")}));
+    const Finished again = careday(warm);
+    EXPECT_EQ(lines(again.out).at(1), "Dot: 0 pictures drawn");
+
+    const Finished none = careday({"--no-raster-cache", "--warm-raster-cache"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(lines(none.err),
+              std::vector<std::string>{"careday: --warm-raster-cache needs a raster folder, not --no-raster-cache"});
 }
 
 // Headless, with the options a later scene's check uses.

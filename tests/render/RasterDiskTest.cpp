@@ -12,7 +12,9 @@
 #include "platform/input/Viewport.h"
 #include "platform/render/FramePainter.h"
 #include "platform/render/RasterDisk.h"
+#include "platform/render/RasterWarmup.h"
 #include "platform/render/SvgPictures.h"
+#include "platform/services/Config.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -472,6 +474,53 @@ TEST(RasterDisk, ASceneOpenedAgainHasItsArtReadAheadAndLooksTheSame) {
     EXPECT_EQ(std::memcmp(first.pixels(), again.pixels(),
                           sizeof(std::uint32_t) * static_cast<std::size_t>(first.width() * first.height())),
               0);
+}
+
+}  // namespace
+
+namespace {
+
+// Opens the scene in a new game on a new painter reading the disk: what it drew.
+std::size_t rasterisedOpening(const std::string& scene, const std::shared_ptr<RasterDisk>& disk) {
+    TestWorld w;
+    w.useProvider(std::make_shared<SceneLoader>(w.game().options().dataDir));
+    FramePainter painter(w.game().options().dataDir);
+    painter.setRasterDisk(disk);
+    w.game().scenes().load(scene);
+    painter.beforeStep(w.game().scenes());
+    w.step();
+    EXPECT_EQ(w.sceneName(), scene);
+    Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
+    painter.paint(canvas, buildDrawList(w.game()));
+    EXPECT_GT(painter.svg().diskReads(), 0u);
+    return painter.svg().rasterisations();
+}
+
+// Warming the folder spares a later run's first openings every drawing, both
+// of a scene opened first and of one switched to; warming again draws nothing.
+TEST(RasterWarmup, ALaterRunOpensAWarmedSceneByReadingItsArt) {
+    TempDir cache;
+    const std::string dataDir = defaultDataDir();
+    const auto disk = [&] {
+        return std::make_shared<RasterDisk>(cache.path(), RasterDisk::kDefaultBudgetBytes,
+                                            RasterDisk::linkedLibraries());
+    };
+    std::vector<std::string> finished;
+    const std::vector<WarmedScene> warmed = warmRasterDisk(
+        dataDir, disk(), {"MainMenu", "PlayGround", "NoSuchScene"},
+        [&](const WarmedScene& w) { finished.push_back(w.name); });
+    ASSERT_EQ(warmed.size(), 3u);
+    EXPECT_EQ(finished, (std::vector<std::string>{"MainMenu", "PlayGround", "NoSuchScene"}));
+    EXPECT_TRUE(warmed[0].built);
+    EXPECT_TRUE(warmed[1].built);
+    EXPECT_GT(warmed[0].rasterised, 0u);
+    EXPECT_FALSE(warmed[2].built);
+    EXPECT_EQ(warmed[2].rasterised, 0u);
+
+    EXPECT_EQ(rasterisedOpening("PlayGround", disk()), 0u);
+    EXPECT_EQ(rasterisedOpening("MainMenu", disk()), 0u);
+    for (const WarmedScene& again : warmRasterDisk(dataDir, disk(), {"MainMenu", "PlayGround"}))
+        EXPECT_EQ(again.rasterised, 0u) << again.name;
 }
 
 }  // namespace
