@@ -1,5 +1,6 @@
 #include "platform/render/RasterWarmup.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/Game.h"
@@ -50,12 +51,15 @@ void openFrame(Game& game, FramePainter& painter, Canvas& canvas, unsigned paint
 std::vector<WarmedScene> warmRasterDisk(const std::string& dataDir, const std::shared_ptr<RasterDisk>& disk,
                                         const std::vector<std::string>& scenes,
                                         const std::function<void(const WarmedScene&)>& done) {
+    // The menu first: every switch after it then reads the menu's art.
+    std::vector<std::string> order = scenes;
+    std::stable_partition(order.begin(), order.end(), [](const std::string& name) { return name == kMenu; });
     std::vector<WarmedScene> out;
     Canvas canvas(Viewport::kDefaultWidth, Viewport::kDefaultHeight);
     const unsigned paints = SvgPictures::kFramesBeforeDisk;
     std::unique_ptr<Game> running;
     const SceneLoader loader(dataDir);
-    for (const std::string& name : scenes) {
+    for (const std::string& name : order) {
         WarmedScene warmed{name, false, 0};
         {
             FramePainter painter(dataDir);

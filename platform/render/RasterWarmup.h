@@ -19,8 +19,9 @@ struct WarmedScene {
 // the menu of a running one, and paints its first frame long enough for its
 // art and its note to be kept on the disk: later runs then open it by
 // reading, not drawing. The games are headless and never touch the player's
-// settings. Each scene is handed to done as it is finished; the disk is
-// flushed before the return.
+// settings. The menu goes first, then the others in their order; each scene
+// is handed to done as it is finished, and the disk is flushed before the
+// return.
 std::vector<WarmedScene> warmRasterDisk(const std::string& dataDir, const std::shared_ptr<RasterDisk>& disk,
                                         const std::vector<std::string>& scenes,
                                         const std::function<void(const WarmedScene&)>& done = {});
