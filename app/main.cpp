@@ -257,15 +257,12 @@ int main(int argc, char** argv) {
             return kUsageError;
         }
     }
+    const std::string dataDir = options.run.dataDir.empty() ? careday::defaultDataDir() : options.run.dataDir;
     switch (options.action) {
         case Action::Help: usage(); return 0;
-        case Action::CheckData:
-            return careday::checkData(options.run.dataDir.empty() ? careday::defaultDataDir() : options.run.dataDir,
-                                      std::cout, careday::checkCatalogArt);
+        case Action::CheckData: return careday::checkData(dataDir, std::cout, careday::checkCatalogArt);
         case Action::WarmRasters: {
-            const int status =
-                warmRasters(options.run.dataDir.empty() ? careday::defaultDataDir() : options.run.dataDir,
-                            options.rasterCache.value_or(careday::defaultRasterFolder()));
+            const int status = warmRasters(dataDir, options.rasterCache.value_or(careday::defaultRasterFolder()));
             SDL_Quit();
             return status;
         }

@@ -209,9 +209,6 @@ double openAndPaint(Clock::time_point begin, const std::string& name, const std:
     return stepAndPaint(begin, *game, painter, canvas);
 }
 
-// The scene the switches of a running game come from: the menu.
-std::string switchedFrom(const std::string& name) { return name == "MainMenu" ? "PlayGround" : "MainMenu"; }
-
 // The running game shown on the scene it comes from by a new painter
 // reading from the disk, then switched to the scene: the seconds from the
 // switch until its first frame is painted, and what the painter drew for it.
@@ -222,7 +219,7 @@ double switchAndPaint(Game& game, const std::string& name, const std::shared_ptr
                       const std::string& dataDir, Canvas& canvas, Drew& drew) {
     FramePainter painter(dataDir);
     painter.setRasterDisk(disk);
-    game.scenes().load(switchedFrom(name));
+    game.scenes().load(sceneSwitchedFrom(name));
     stepAndPaint(Clock::now(), game, painter, canvas);
     const SvgPictures& svg = painter.svg();
     const Drew before{svg.rasterisations(), svg.diskReads(), svg.readsAhead()};
@@ -259,7 +256,7 @@ void BM_SceneFirstFrame(benchmark::State& state) {
     if (state.range(1) == kFromDisk || switched) disk = warmDisk(folder, {name}, dataDir);
     std::unique_ptr<Game> running;
     if (switched) {
-        running = benchGame(switchedFrom(name), dataDir);
+        running = benchGame(sceneSwitchedFrom(name), dataDir);
         running->start();
     }
     std::size_t rasterised = 0, read = 0, readAhead = 0;

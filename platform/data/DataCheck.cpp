@@ -6,6 +6,7 @@
 #include "platform/core/Game.h"
 #include "platform/data/Catalog.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/services/SettingsStore.h"
 
 namespace careday {
 
@@ -26,8 +27,7 @@ int checkData(const std::string& dataDir, std::ostream& out, const CatalogCheck&
     GameOptions options;
     options.dataDir = dataDir;
     options.echoLog = false;
-    // Never the player's settings: a file in a folder nobody makes, so nothing is read or set aside.
-    options.settingsPath = (fs::temp_directory_path(ec) / "careday-check-data-unused" / "settings.json").string();
+    options.settingsPath = SettingsStore::unusedPath("check-data");
     Game game(options);
 
     std::size_t errors = 0;

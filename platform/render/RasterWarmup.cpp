@@ -1,7 +1,6 @@
 #include "platform/render/RasterWarmup.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/core/Game.h"
 #include "platform/data/SceneLoader.h"
@@ -10,25 +9,21 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FramePainter.h"
 #include "platform/render/SvgPictures.h"
+#include "platform/services/SettingsStore.h"
 
 namespace careday {
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Scenes are switched to from the menu, and the menu from the playground.
 constexpr const char* kMenu = "MainMenu";
-constexpr const char* kMenuFrom = "PlayGround";
 
 std::unique_ptr<Game> headlessGame(const std::string& dataDir, const std::string& firstScene) {
-    namespace fs = std::filesystem;
     GameOptions options;
     options.dataDir = dataDir;
     options.echoLog = false;
     options.firstScene = firstScene;
-    // Never the player's settings: a file in a folder nobody makes, so nothing is read or set aside.
-    std::error_code ec;
-    options.settingsPath = (fs::temp_directory_path(ec) / "careday-warm-rasters-unused" / "settings.json").string();
+    options.settingsPath = SettingsStore::unusedPath("warm-rasters");
     auto game = std::make_unique<Game>(options);
     game->scenes().setProvider(std::make_shared<SceneLoader>(dataDir));
     return game;
@@ -47,6 +42,8 @@ void openFrame(Game& game, FramePainter& painter, Canvas& canvas, unsigned paint
 }
 
 }  // namespace
+
+std::string sceneSwitchedFrom(const std::string& scene) { return scene == kMenu ? "PlayGround" : kMenu; }
 
 std::vector<WarmedScene> warmRasterDisk(const std::string& dataDir, const std::shared_ptr<RasterDisk>& disk,
                                         const std::vector<std::string>& scenes,
@@ -71,7 +68,7 @@ std::vector<WarmedScene> warmRasterDisk(const std::string& dataDir, const std::s
             warmed.rasterised += painter.svg().rasterisations();
         }
         // After a switch some scenes show more (an exit panel's art, say).
-        const std::string from = name == kMenu ? kMenuFrom : kMenu;
+        const std::string from = sceneSwitchedFrom(name);
         if (warmed.built && loader.has(from)) {
             if (!running) {
                 running = headlessGame(dataDir, from);

@@ -15,6 +15,10 @@ struct WarmedScene {
     std::size_t rasterised = 0;  // pictures drawn (none when all were on the disk)
 };
 
+// The scene a warm-up switches to `scene` from: the menu, and to the menu
+// the playground.
+std::string sceneSwitchedFrom(const std::string& scene);
+
 // Opens each scene as the window does, in a new game and switched to from
 // the menu of a running one, and paints its first frame long enough for its
 // art and its note to be kept on the disk: later runs then open it by

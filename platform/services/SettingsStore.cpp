@@ -32,6 +32,11 @@ std::string SettingsStore::defaultPath() {
     return (fs::path(home && home[0] ? home : ".") / ".local" / "share" / "careday" / "settings.json").string();
 }
 
+std::string SettingsStore::unusedPath(const std::string& use) {
+    std::error_code ec;
+    return (fs::temp_directory_path(ec) / ("careday-" + use + "-unused") / "settings.json").string();
+}
+
 int SettingsStore::readInt(const std::string& key) const {
     auto it = values_.find(key);
     return it == values_.end() ? 0 : it->second;

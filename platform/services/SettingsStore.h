@@ -15,6 +15,9 @@ public:
     explicit SettingsStore(std::string path = {}, DebugLog* log = nullptr);
 
     static std::string defaultPath();
+    // For a game that is not the player's (a data check, a warm-up): a file in
+    // a folder nobody makes, named after that use, so nothing is read or set aside.
+    static std::string unusedPath(const std::string& use);
 
     int readInt(const std::string& key) const;  // 0 for a key never written
     // Keeps the value in memory either way; false (and one debug line) when the
